@@ -1,0 +1,24 @@
+# A thin wrapper over CMake: every build rule lives in the CMakeLists.txt files.
+BUILD ?= build
+CMAKE_ARGS ?=
+
+.PHONY: test demo bench bootstrap configure build clean
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j2
+
+demo: build
+	@if [ -x $(BUILD)/demo/sandbox ]; then $(BUILD)/demo/sandbox; \
+	else echo "The sandbox program is not built yet."; fi
+
+bootstrap:
+	scripts/bootstrap
+
+configure: bootstrap
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+
+build: configure
+	cmake --build $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,33 @@
+// CollisionArea: a registered circle or box record for the application; no
+// pass of the engine reads it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "physics/world.h"
+
+namespace physics {
+
+class CollisionArea {
+public:
+    // typ 1: a circle of radius size1; any other typ: a box of size1 by size2.
+    // (p1, p2) is the area's position, stored in x and y.
+    static std::shared_ptr<CollisionArea> Create(int32_t typ, float p1, float p2, int32_t id,
+                                                 float size1, float size2);
+    // Sets radius and xlen to a and ylen to b, whatever the kind.
+    int32_t resize(float a, float b);
+    // Removing one that is not live does nothing.
+    int32_t remove();
+
+    int32_t typ = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float radius = 0.0f;
+    float xlen = 0.0f;
+    float ylen = 0.0f;
+    int32_t ID = 0;
+    int32_t index = 0;  // position in `collisionareas`
+};
+
+}  // namespace physics

@@ -1,0 +1,12 @@
+// The whole engine: #include <physics/physics.h>
+#pragma once
+
+#include "physics/ccollide.h"
+#include "physics/collisionarea.h"
+#include "physics/constraint.h"
+#include "physics/exclusion.h"
+#include "physics/polyseg.h"
+#include "physics/registry.h"
+#include "physics/settings.h"
+#include "physics/verlet.h"
+#include "physics/world.h"

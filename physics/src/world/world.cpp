@@ -1,0 +1,77 @@
+#include "physics/world.h"
+
+#include "physics/settings.h"
+#include "platform/graphics.h"
+
+namespace physics {
+
+Registry<Verlet> verlets;
+int32_t verletcount = 0;
+Registry<Constraint> constraints;
+int32_t constraintcount = 0;
+Registry<Constraint> solidconstraints;
+int32_t solidcount = 0;
+Registry<Polyseg> polysegs;
+int32_t polysegcount = 0;
+Registry<CollisionArea> collisionareas;
+int32_t collisionareacount = 0;
+Registry<ccollide> ccollides;
+int32_t ccollidecount = 0;
+
+std::list<std::shared_ptr<PhysicsImage>> imagelist;
+std::list<std::shared_ptr<IDexc>> exclusionlist;
+
+int32_t maxdiameter = 0;
+
+std::vector<std::vector<std::shared_ptr<shiftgrid>>> cellgrid;
+
+namespace {
+
+bool initialised = false;
+
+constexpr int32_t gridcells = 100;
+
+template <class T>
+void discard(Registry<T>& registry, int32_t& count) {
+    Registry<T>().swap(registry);
+    count = 0;
+}
+
+}  // namespace
+
+int32_t initphysics() {
+    if (initialised) return 0;
+    initialised = true;
+    ccollides.assign(100, nullptr);
+    ccollidecount = 0;
+    platform::automidhandle(true);
+    detail::centrezoomonwindow();
+    constraints.assign(100, nullptr);
+    solidconstraints.assign(100, nullptr);
+    verlets.assign(100, nullptr);
+    imagelist.clear();
+    polysegs.assign(100, nullptr);
+    exclusionlist.clear();
+    collisionareas.assign(10, nullptr);
+    cellgrid.assign(gridcells, std::vector<std::shared_ptr<shiftgrid>>(gridcells));
+    return 0;
+}
+
+int32_t shutdownphysics() {
+    discard(verlets, verletcount);
+    discard(constraints, constraintcount);
+    discard(solidconstraints, solidcount);
+    discard(polysegs, polysegcount);
+    discard(collisionareas, collisionareacount);
+    discard(ccollides, ccollidecount);
+    imagelist.clear();
+    exclusionlist.clear();
+    cellgrid.clear();
+    maxdiameter = 0;
+    detail::resetsettings();
+    platform::automidhandle(false);
+    initialised = false;
+    return 0;
+}
+
+}  // namespace physics
