@@ -1,0 +1,52 @@
+// The drawing layer's backend on an SDL renderer: a window's, or a software
+// renderer on a surface in memory.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/drawstate.h"
+#include "platform/pacing.h"
+
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+class TextureCache;
+class TextImages;
+
+class RendererBackend final : public Backend {
+public:
+    // Draws with `renderer`, which must outlive the backend; flip(-1) paces
+    // to `hertz` frames per second on `clock`.
+    RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock);
+    ~RendererBackend() override;
+
+    const DrawState& state() const { return state_; }
+
+    void setalpha(float alpha) override;
+    void setcolor(int red, int green, int blue) override;
+    void setblend(int mode) override;
+    void setrotation(float degrees) override;
+    void setscale(float x, float y) override;
+    void drawline(float x1, float y1, float x2, float y2, int lastpixel) override;
+    void drawoval(float x, float y, float width, float height) override;
+    void drawimage(const Image& image, float x, float y, int frame) override;
+    void drawtext(std::string_view text, float x, float y) override;
+    int width() const override;
+    int height() const override;
+    void cls() override;
+    void flip(int sync) override;
+    // Feeds the application's pending SDL events to keyboard().
+    void pollevents() override;
+
+private:
+    SDL_Renderer* renderer_;
+    DrawState state_;
+    FramePacer pacer_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextImages> text_;
+};
+
+}  // namespace platform::sdl

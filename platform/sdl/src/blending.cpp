@@ -1,0 +1,37 @@
+#include "blending.h"
+
+#include <cmath>
+
+namespace platform::sdl {
+namespace {
+
+Uint8 alphabyte(float alpha) {
+    return static_cast<Uint8>(std::lround(alpha * 255.0f));
+}
+
+// The least pixel alpha p with (p / 255) * alpha >= 0.5: the pixel alpha is
+// multiplied by the drawing alpha before the test.
+int maskthreshold(float alpha) {
+    if (alpha <= 0.0f) return 256;
+    const double least = std::ceil(127.5 / alpha);
+    return least > 256.0 ? 256 : static_cast<int>(least);
+}
+
+}  // namespace
+
+Blending blending(int mode, float alpha) {
+    switch (mode) {
+        case 1:
+            return {SDL_BLENDMODE_BLEND, 255, maskthreshold(alpha)};
+        case 2:
+            return {SDL_BLENDMODE_NONE, alphabyte(alpha), -1};
+        case 4:
+            return {SDL_BLENDMODE_ADD, alphabyte(alpha), -1};
+        case 5:
+            return {SDL_BLENDMODE_MOD, 255, -1};
+        default:
+            return {SDL_BLENDMODE_BLEND, alphabyte(alpha), -1};
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,31 @@
+// How a draw call in one of the drawing layer's blend modes is made with
+// SDL's blend modes, which the software renderer and the accelerated ones
+// all support:
+//   1 mask   the drawing with alpha >= 0.5 made opaque and the rest made
+//            transparent, then alpha-blended: it replaces the frame or leaves it
+//   2 solid  SDL_BLENDMODE_NONE
+//   3 alpha  SDL_BLENDMODE_BLEND
+//   4 light  SDL_BLENDMODE_ADD: src * a + dst
+//   5 shade  SDL_BLENDMODE_MOD: src * dst, alpha ignored (SDL_BLENDMODE_MUL
+//            would add dst * (1 - a))
+#pragma once
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+struct Blending {
+    SDL_BlendMode mode;
+    Uint8 alpha;  // of shapes, and the alpha modulation of images
+    // Mask mode: the least pixel alpha (0..255) that is drawn; above 255
+    // nothing is. -1 in the other modes.
+    int threshold;
+
+    bool masked() const { return threshold >= 0; }
+    bool drawsnothing() const { return threshold > 255; }
+};
+
+// Any mode other than 1..5 blends as 3.
+Blending blending(int mode, float alpha);
+
+}  // namespace platform::sdl
