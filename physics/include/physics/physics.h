@@ -5,6 +5,7 @@
 #include "physics/collisionarea.h"
 #include "physics/constraint.h"
 #include "physics/exclusion.h"
+#include "physics/geometry.h"
 #include "physics/physicsimage.h"
 #include "physics/polyseg.h"
 #include "physics/registry.h"

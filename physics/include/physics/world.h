@@ -62,8 +62,9 @@ inline constexpr int32_t ccollidegrowth = 300;
 int32_t initphysics();
 
 // Returns the engine to its program-start state: registries and lists gone,
-// counters and `maxdiameter` 0, every setting at its start value, and
-// initphysics armed again. For applications and tests that restart a world.
+// counters, `maxdiameter` and the last intersection 0, every setting at its
+// start value, and initphysics armed again. For applications and tests that
+// restart a world.
 int32_t shutdownphysics();
 
 }  // namespace physics

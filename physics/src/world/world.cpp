@@ -1,5 +1,6 @@
 #include "physics/world.h"
 
+#include "physics/geometry.h"
 #include "physics/settings.h"
 #include "platform/graphics.h"
 
@@ -22,6 +23,11 @@ std::list<std::shared_ptr<PhysicsImage>> imagelist;
 std::list<std::shared_ptr<IDexc>> exclusionlist;
 
 int32_t maxdiameter = 0;
+
+float intersectua = 0.0f;
+float intersectub = 0.0f;
+float intersectx = 0.0f;
+float intersecty = 0.0f;
 
 std::vector<std::vector<std::shared_ptr<shiftgrid>>> cellgrid;
 
@@ -68,6 +74,7 @@ int32_t shutdownphysics() {
     exclusionlist.clear();
     cellgrid.clear();
     maxdiameter = 0;
+    intersectua = intersectub = intersectx = intersecty = 0.0f;
     detail::resetsettings();
     platform::automidhandle(false);
     initialised = false;

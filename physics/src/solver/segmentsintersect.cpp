@@ -1,0 +1,28 @@
+#include "physics/geometry.h"
+
+namespace physics {
+
+// The second segment's extent is a float difference; the rest is carried in
+// double, where the products of float differences are exact, so parallel
+// segments give a denominator of exactly 0. The crossing test uses the double
+// parameters; the recorded values are rounded to float.
+int32_t segmentsintersect(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                          float y4) {
+    const float dx = x4 - x3;
+    const float dy = y4 - y3;
+    const double firstx = static_cast<double>(x2) - x1;
+    const double firsty = static_cast<double>(y2) - y1;
+    const double den = firstx * dy - firsty * dx;
+    if (den == 0.0) return 0;
+    const double startx = static_cast<double>(x1) - x3;
+    const double starty = static_cast<double>(y1) - y3;
+    const double ua = (starty * dx - startx * dy) / den;
+    const double ub = (starty * firstx - startx * firsty) / den;
+    intersectua = static_cast<float>(ua);
+    intersectub = static_cast<float>(ub);
+    intersectx = static_cast<float>(x1 + ua * firstx);
+    intersecty = static_cast<float>(y1 + ua * firsty);
+    return (ua > 0.0 && ua < 1.0 && ub > 0.0 && ub < 1.0) ? 1 : 0;
+}
+
+}  // namespace physics
