@@ -5,25 +5,9 @@
 
 #include <platform/pacing.h>
 
+#include "fake_clock.h"
+
 using platform::FramePacer;
-
-namespace {
-
-// A clock that moves only when the code under test sleeps or the test
-// spends time, and remembers every sleep.
-class FakeClock final : public platform::Clock {
-public:
-    std::int64_t nowms() override { return now; }
-    void sleepuntil(std::int64_t ms) override {
-        sleeps.push_back(ms);
-        if (ms > now) now = ms;
-    }
-
-    std::int64_t now = 5000;
-    std::vector<std::int64_t> sleeps;
-};
-
-}  // namespace
 
 TEST(FramePacing, SixtyFramesTakeExactlyOneSecondInSteps16And17) {
     FakeClock clock;

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "fake_clock.h"
+
 namespace {
 
 // Sets an environment variable (or unsets it, given nullopt) for one test.
@@ -65,6 +67,20 @@ TEST(SdlWindow, OpensAsTheDrawingLayersBackendAndClosesBackToNone) {
     }
     EXPECT_EQ(platform::currentbackend(), nullptr);
     EXPECT_EQ(platform::graphicswidth(), 0);
+}
+
+TEST(SdlWindow, FlipPacesOnTheWindowsClockOnlyWithSyncMinusOne) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    FakeClock clock;
+    platform::sdl::OpenedWindow opened =
+        platform::sdl::openwindow({.width = 64, .height = 48, .hertz = 60, .clock = &clock});
+    ASSERT_TRUE(opened) << opened.error;
+    platform::flip(-1);
+    platform::flip(0);
+    platform::flip(1);
+    platform::flip(-1);
+    platform::flip(-1);
+    EXPECT_EQ(clock.sleeps, (std::vector<std::int64_t>{5016, 5033, 5050}));
 }
 
 TEST(SdlWindow, WithoutADisplayOpeningFailsWithTheCause) {
