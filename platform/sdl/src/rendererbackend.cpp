@@ -22,10 +22,7 @@ RendererBackend::RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock
       textures_(std::make_unique<TextureCache>(renderer)),
       text_(std::make_unique<TextImages>(*textures_)) {}
 
-// The text images go before the textures they were drawn with.
-RendererBackend::~RendererBackend() {
-    text_.reset();
-}
+RendererBackend::~RendererBackend() = default;
 
 void RendererBackend::setalpha(float alpha) {
     state_.setalpha(alpha);

@@ -46,7 +46,7 @@ private:
     DrawState state_;
     FramePacer pacer_;
     std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<TextImages> text_;
+    std::unique_ptr<TextImages> text_;  // after textures_: goes first, forgetting its textures
 };
 
 }  // namespace platform::sdl
