@@ -11,5 +11,6 @@
 #include "physics/registry.h"
 #include "physics/render.h"
 #include "physics/settings.h"
+#include "physics/solver.h"
 #include "physics/verlet.h"
 #include "physics/world.h"

@@ -1,0 +1,26 @@
+// The solver's passes. stepphysics runs them in this order every step; an
+// application can also run one on its own.
+#pragma once
+
+#include <cstdint>
+
+namespace physics {
+
+class Verlet;
+
+// Moves a particle back inside the world bounds (right edge before left,
+// bottom before top). A moved coordinate's previous value becomes its old
+// one, so the particle leaves the wall as fast as it passed it. Returns 0.
+int32_t clamptobounds(Verlet& v);
+
+// Integrates every active particle inside the active area, clamps the ones
+// whose `active` is 1 to the bounds and pushes overlapping particles apart,
+// lowering their fricap. Returns 0.
+int32_t updateverlets();
+
+// `iterations` passes over every constraint, moving its ends towards its rest
+// length; removes the ones stretched to their break point at the end of the
+// last pass. Returns 0.
+int32_t relaxconstraints();
+
+}  // namespace physics

@@ -1,0 +1,61 @@
+#include "particlepair.h"
+
+#include <cmath>
+
+#include "physics/exclusion.h"
+#include "physics/settings.h"
+#include "physics/verlet.h"
+#include "physics/world.h"
+
+namespace physics::detail {
+
+namespace {
+
+// The mass shares are doubled, so equal masses give each particle a share of 1.
+constexpr double sharefactor = 2.0;
+// The second particle of a pair always takes this part of its push.
+constexpr double secondresponse = 0.3;
+
+// Rejections that need no square root, cheapest first.
+bool maytouch(const Verlet& q, const Verlet& p, float dx, float dy) {
+    const float reach = static_cast<float>(maxdiameter);
+    if (!(std::fabs(dx) < reach && std::fabs(dy) < reach)) return false;
+    if (q.ID == p.ID) return false;
+    return !idsexcluded(q.ID, p.ID);
+}
+
+}  // namespace
+
+// dx and dy are floats; the distance, the shares and the push are carried in
+// double, and each coordinate is rounded to float once when stored.
+void collidepair(Verlet& q, Verlet& p) {
+    if (p.done != 0 || p.ghost != 0) return;
+    const float dx = q.X - p.X;
+    const float dy = q.Y - p.Y;
+    if (!maytouch(q, p, dx, dy)) return;
+    const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    const double touching = static_cast<double>(q.Siz) + p.Siz;
+    if (!(dist < touching && dist > 0.0)) return;
+
+    q.fricap -= p.friccr;
+    p.fricap -= q.friccr;
+
+    // Masses summing to 0 leave the shares undefined: such a pair is not pushed.
+    const double mass = static_cast<double>(q.mass) + p.mass;
+    if (mass == 0.0) return;
+    const double shareq = p.mass / mass * sharefactor;
+    const double sharep = q.mass / mass * sharefactor;
+    const double penetration = dist - touching;
+    const double px = penetration * (dx / dist);
+    const double py = penetration * (dy / dist);
+    if (q.active == 1) {
+        q.X = static_cast<float>(q.X - px * shareq * collisionresponse);
+        q.Y = static_cast<float>(q.Y - py * shareq * collisionresponse);
+    }
+    if (p.active == 1) {
+        p.X = static_cast<float>(p.X + px * sharep * secondresponse);
+        p.Y = static_cast<float>(p.Y + py * sharep * secondresponse);
+    }
+}
+
+}  // namespace physics::detail
