@@ -12,5 +12,6 @@
 #include "physics/render.h"
 #include "physics/settings.h"
 #include "physics/solver.h"
+#include "physics/step.h"
 #include "physics/verlet.h"
 #include "physics/world.h"

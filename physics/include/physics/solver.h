@@ -23,4 +23,11 @@ int32_t updateverlets();
 // last pass. Returns 0.
 int32_t relaxconstraints();
 
+// Clamps every particle whose `active` is 1 and keeps those inside the
+// active area off the segments. Returns 0.
+int32_t collidepolysegs();
+
+// One particle against every segment, in registry order. Returns 0.
+int32_t collidewithpolysegs(Verlet& v);
+
 }  // namespace physics

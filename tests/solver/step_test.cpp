@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <physics/physics.h>
+
+#include "open_world.h"
+
+using namespace physics;
+
+using Stepping = OpenWorld;
+
+namespace {
+
+// A small world with something for every pass: a falling, spinning triangle
+// over a floor, a loose particle crossing its path and a breakable link.
+void buildworld() {
+    openworld();
+    gravityy = 0.1f;
+    Polyseg::Create(-200, 100, 200, 100, 0.1f, 0);
+    auto a = Verlet::Create(0, 0, 8, 2, 1, 1, -1, 0.5f, 0.05f);
+    auto b = Verlet::Create(20, 0, 8, 2, 1, 1, 0, 0, 0.05f);
+    auto c = Verlet::Create(10, -17, 8, 2, 1, 1, 0.5f, 0, 0.05f);
+    Constraint::Create(a, b, 1, 0, 0, -1);
+    Constraint::Create(b, c, 1, 0, 0, -1);
+    Constraint::Create(c, a, 1, 0, 0, -1);
+    auto loose = Verlet::Create(60, 50, 5, 1, 2, 1, 3, 0, 0.1f);
+    auto anchor = Verlet::Create(90, 20, 2, 1, 3, 0, 0, 0, 0);
+    Constraint::Create(loose, anchor, 1.5f, 20, 0, 30);
+}
+
+// Every field the solver writes, bit for bit, in registry order.
+std::vector<uint32_t> state() {
+    std::vector<uint32_t> s{static_cast<uint32_t>(verletcount),
+                            static_cast<uint32_t>(constraintcount)};
+    for (int32_t i = 0; i < verletcount; ++i) {
+        const Verlet& v = *verlets[i];
+        for (float f : {v.X, v.Y, v.OX, v.OY, v.VX, v.VY, v.fricap}) s.push_back(bits(f));
+        s.push_back(static_cast<uint32_t>(v.Collided));
+        s.push_back(static_cast<uint32_t>(v.done));
+    }
+    for (int32_t i = 0; i < constraintcount; ++i) {
+        s.push_back(static_cast<uint32_t>(constraints[i]->setremove));
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Stepping, NoStepsChangeNothing) {
+    buildworld();
+    stepphysics(3);  // under way, with contacts
+    const std::vector<uint32_t> before = state();
+    for (int32_t n : {0, -3}) {
+        stepphysics(n);
+        EXPECT_EQ(state(), before) << n;
+    }
+}
+
+TEST_F(Stepping, TwoStepsEqualTwoSingleSteps) {
+    buildworld();
+    for (int i = 0; i < 40; ++i) stepphysics(1);
+    const std::vector<uint32_t> single = state();
+    buildworld();
+    for (int i = 0; i < 20; ++i) stepphysics(2);
+    EXPECT_EQ(state(), single);
+    ASSERT_NE(single, (buildworld(), state())) << "the world must have moved";
+}
+
+TEST_F(Stepping, AnEmptyWorldStaysEmpty) {
+    stepphysics(5);
+    EXPECT_EQ(verletcount, 0);
+    EXPECT_EQ(constraintcount, 0);
+    EXPECT_EQ(polysegcount, 0);
+    EXPECT_EQ(gravityy, 0.0f);
+    EXPECT_EQ(intersectua, 0.0f);
+}
+
+TEST_F(Stepping, TheSegmentPassHasTheLastWord) {
+    // A link to a fixed point below the floor pulls the particle into it; the
+    // segment pass, last in the step, still leaves it one radius above.
+    Polyseg::Create(-100, 0, 100, 0, 0, 0);
+    auto v = Verlet::Create(0, -12, 10, 1, 1, 1, 0, 0, 0);
+    auto below = Verlet::Create(0, 30, 1, 1, 2, 0, 0, 0, 0);
+    Constraint::Create(v, below, 1, 0, 0, 30);
+    stepphysics(1);
+    EXPECT_FLOAT_EQ(v->Y, -10);
+    EXPECT_EQ(v->Collided, 1) << "the relaxation cleared it before the segment pass set it";
+}
