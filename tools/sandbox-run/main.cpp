@@ -1,0 +1,49 @@
+// sandbox-run: the sandbox without a window. Runs its start-up and N frames
+// with scripted key presses, then prints the world's particle state.
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <physics/physics.h>
+#include <platform/graphics.h>
+#include <platform/random.h>
+#include <platform/recording.h>
+#include <sandbox/frame.h>
+#include <sandbox/scene.h>
+#include <sandbox/scripted_input.h>
+#include <sandbox/state.h>
+
+#include "options.h"
+
+int main(int argc, char** argv) {
+    const auto options = sandboxrun::parseoptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        std::fprintf(stderr, "%s\n", sandboxrun::usage);
+        return 2;
+    }
+
+    sandbox::ScriptedInput input;
+    for (const auto& [frame, key] : options->presses) input.press(frame, key);
+
+    physics::initphysics();
+    // No window: a recording backend stands in for one of the program's size.
+    platform::RecordingBackend headless(1024, 768);
+    platform::ScopedBackend installed(headless);
+    sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
+    sandbox::Scene scene = sandbox::buildscene();
+    for (int frame = 1; frame <= options->frames; ++frame) {
+        input.setframe(frame);
+        sandbox::updateframe(scene, input, platform::rnd);
+    }
+
+    if (options->hash) {
+        std::printf("%016" PRIx64 "\n", sandbox::statehash());
+        return 0;
+    }
+    std::printf("frame %d verletcount %d constraintcount %d polysegcount %d nextid %d\n",
+                options->frames, physics::verletcount, physics::constraintcount,
+                physics::polysegcount, scene.nextid);
+    sandbox::printparticles(stdout);
+    return 0;
+}
