@@ -12,7 +12,9 @@ namespace {
 
 // Very heavy, so the particles it hits barely slow it; fired 30 units per
 // step to the right.
-void fireheavyball() { Verlet::Create(100, 500, 10, 100000, -1, 1, -30, 0, 0); }
+void fireheavyball() {
+    Verlet::Create(100, 500, 10, 100000, -1, 1, -30, 0, 0);
+}
 
 void release(Scene& scene) {
     scene.releaselink->remove();
@@ -61,7 +63,9 @@ void updateframe(Scene& scene, Input& input, const Random& random) {
     physics::stepphysics(1);
 }
 
-std::string particlecounttext() { return "Particles: " + std::to_string(physics::verletcount); }
+std::string particlecounttext() {
+    return "Particles: " + std::to_string(physics::verletcount);
+}
 
 void drawframe() {
     physics::drawconstraints();

@@ -28,7 +28,9 @@ public:
     int checks = 0;
 };
 
-double norandom(double low, double) { return low; }
+double norandom(double low, double) {
+    return low;
+}
 
 }  // namespace
 

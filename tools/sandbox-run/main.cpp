@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     for (const auto& [frame, key] : options->presses) input.press(frame, key);
 
     physics::initphysics();
+    if (options->direct) physics::broadphase = physics::Broadphase::direct;
     // No window: a recording backend stands in for one of the program's size.
     platform::RecordingBackend headless(1024, 768);
     platform::ScopedBackend installed(headless);

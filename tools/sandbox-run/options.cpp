@@ -58,6 +58,8 @@ std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
             if (!parsepresses(arguments[++i], options.presses)) return std::nullopt;
         } else if (argument == "--hash") {
             options.hash = true;
+        } else if (argument == "--direct") {
+            options.direct = true;
         } else {
             return std::nullopt;
         }

@@ -12,10 +12,12 @@ struct Options {
     int frames = 0;
     std::vector<std::pair<int, int>> presses;  // (frame, key code)
     bool hash = false;
+    bool direct = false;  // the reference pair search instead of the grid
 };
 
 inline constexpr const char* usage =
-    "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--hash]  (K is d, c or space)";
+    "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--hash] [--direct]  (K is d, c or "
+    "space)";
 
 // The options, or nothing when the arguments are not understood.
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments);

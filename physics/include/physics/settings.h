@@ -40,6 +40,13 @@ extern float collisionresponse;
 // Constraint relaxation passes per step.
 extern int32_t iterations;
 
+// How the collision passes find the pairs to test. Both give the same result
+// to the bit: `grid` finds them through a uniform grid in time that grows
+// with the number of bodies; `direct` tests every particle against every
+// other and every segment, the plain reference.
+enum class Broadphase : int32_t { grid, direct };
+extern Broadphase broadphase;
+
 // Fits the world to the graphics window: bounds and active area from (0, 0) to
 // its size, view offset 0, zoom 1 about the window's centre. Returns 0.
 int32_t resetworld();

@@ -1,5 +1,7 @@
 #include "activearea.h"
+#include "nearbyparticles.h"
 #include "particlepair.h"
+#include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
@@ -18,21 +20,37 @@ void integrate() {
 }
 
 // Each pair is seen once, the particle at the lower position as q: `done`
-// marks every particle already taken as q, and the inner walk skips it.
-void separate() {
+// marks every particle already taken as q, and the pairing skips it. How q
+// finds its partners is the Partners' business; which partners it tests, in
+// which order and against which positions is fixed here and in collidepair.
+template <class Partners>
+void separate(Partners& partners) {
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
         Verlet& q = *verlets[i];
         if (q.active != 1) continue;
         clamptobounds(q);
-        if (!detail::insideactivearea(q)) continue;
+        if (!detail::insideactivearea(q)) {
+            partners.moved(i);
+            continue;
+        }
         q.done = 1;
         q.Collided = 0;
+        partners.taken(i);
         if (q.ghost != 0) continue;
+        partners.pair(i, q);
+    }
+}
+
+// The reference: q against every particle in registry order.
+struct EveryParticle {
+    void moved(int32_t) {}
+    void taken(int32_t) {}
+    void pair(int32_t, Verlet& q) {
         const int32_t partners = verletcount;
         for (int32_t j = 0; j < partners; ++j) detail::collidepair(q, *verlets[j]);
     }
-}
+};
 
 void clearmarks() {
     const int32_t count = verletcount;
@@ -43,7 +61,15 @@ void clearmarks() {
 
 int32_t updateverlets() {
     integrate();
-    separate();
+    if (broadphase == Broadphase::direct) {
+        EveryParticle partners;
+        separate(partners);
+    } else {
+        // Kept from pass to pass, so its storage is not made anew every step.
+        static detail::NearbyParticles partners;
+        partners.prepare();
+        separate(partners);
+    }
     clearmarks();
     return 0;
 }

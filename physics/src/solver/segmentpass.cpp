@@ -1,91 +1,79 @@
 #include <algorithm>
 
 #include "activearea.h"
-#include "physics/exclusion.h"
-#include "physics/geometry.h"
 #include "physics/polyseg.h"
+#include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
+#include "segmentcontact.h"
+#include "segmentgrid.h"
 
 namespace physics {
 
 namespace {
 
-// A particle whose last move crossed a segment may now be far from its line;
-// a probe circle this large still finds the line.
-constexpr float crossingprobe = 3000.0f;
-
-// A steep segment is worked on with x and y exchanged, so that its line is
-// always second = m * first + k with |m| <= 1.
-Point inframe(float x, float y, const Polyseg& s) {
-    return s.flipped == 1 ? Point{y, x} : Point{x, y};
-}
-
-void storefromframe(Verlet& v, Point q, const Polyseg& s) {
-    if (s.flipped == 1) {
-        v.Y = q.first;
-        v.X = q.second;
-    } else {
-        v.X = q.first;
-        v.Y = q.second;
-    }
-}
-
-// The only broad phase: a box around the segment with a global margin.
-bool withinreach(const Verlet& v, const Polyseg& s) {
-    const double margin = 2.0 * maxdiameter;
-    return v.X > std::min(s.X1, s.X2) - margin && v.X < std::max(s.X1, s.X2) + margin &&
-           v.Y > std::min(s.Y1, s.Y2) - margin && v.Y < std::max(s.Y1, s.Y2) + margin;
-}
-
-// The midpoint of the two intersections is the centre's foot on the line.
-Point midpoint(Point p, Point q) {
-    return {static_cast<float>((static_cast<double>(p.first) + q.first) / 2.0),
-            static_cast<float>((static_cast<double>(p.second) + q.second) / 2.0)};
-}
-
-bool between(float value, float end1, float end2) {
-    return std::min(end1, end2) <= value && value <= std::max(end1, end2);
-}
-
-void collidewithsegment(Verlet& v, const Polyseg& s) {
-    if (s.ID == v.ID || idsexcluded(s.ID, v.ID) || !withinreach(v, s)) return;
-    // The path from the current position back to the old one, in the plane's
-    // own coordinates whatever the segment's frame.
-    const bool crossed = segmentsintersect(v.X, v.Y, v.OX, v.OY, s.X1, s.Y1, s.X2, s.Y2) == 1;
-    const Point a = inframe(s.X1, s.Y1, s);
-    const Point b = inframe(s.X2, s.Y2, s);
-    const Point centre = inframe(v.X, v.Y, s);
-    const PointList hits = linecircle(a, b, centre, crossed ? crossingprobe : v.Siz);
-    if (hits.size() != 2) return;
-    const Point foot = midpoint(hits[0], hits[1]);
-    // Contacts beyond the ends are the particle pass's: the end particles.
-    if (!between(foot.first, a.first, b.first)) return;
-
-    v.fricap = static_cast<float>(static_cast<double>(v.fricap) - s.Friction - v.friccr);
-    const Point moved =
-        crossed ? pushacross(foot.first, foot.second, centre.first, centre.second, v.Siz)
-                : pushaway(foot.first, foot.second, centre.first, centre.second, v.Siz);
-    storefromframe(v, moved, s);
-    v.Collided = 1;
-}
-
-}  // namespace
-
-int32_t collidewithpolysegs(Verlet& v) {
-    const int32_t count = polysegcount;
-    for (int32_t j = 0; j < count; ++j) collidewithsegment(v, *polysegs[j]);
-    return 0;
-}
-
-int32_t collidepolysegs() {
+// Every particle whose `active` is 1 is clamped; those inside the active
+// area and not ghosts then meet the segments, in registry order. Which
+// segments a particle is tested against is the Segments' business.
+template <class Segments>
+void collideall(Segments& segments) {
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
         Verlet& v = *verlets[i];
         if (v.active != 1) continue;
         clamptobounds(v);
-        if (detail::insideactivearea(v) && v.ghost == 0) collidewithpolysegs(v);
+        if (detail::insideactivearea(v) && v.ghost == 0) segments.collide(v);
+    }
+}
+
+// The reference: every segment.
+struct EverySegment {
+    void collide(Verlet& v) { collidewithpolysegs(v); }
+};
+
+// The segments of the particle's cell, in registry order; the others' boxes
+// do not hold it. When a contact moves it to another cell, the segments after
+// the current one come from that cell.
+struct SegmentsOfCell {
+    detail::SegmentGrid& grid;
+
+    void collide(Verlet& v) {
+        int32_t cell = grid.cellof(v);
+        if (cell == detail::SegmentGrid::nocell) return;
+        const int32_t* next = grid.begin(cell);
+        while (next != grid.end(cell)) {
+            const int32_t j = *next++;
+            const float x = v.X, y = v.Y;
+            detail::collidewithsegment(v, *polysegs[j]);
+            if (v.X == x && v.Y == y) continue;
+            const int32_t now = grid.cellof(v);
+            if (now == cell) continue;
+            cell = now;
+            if (cell == detail::SegmentGrid::nocell) return;
+            next = std::upper_bound(grid.begin(cell), grid.end(cell), j);
+        }
+    }
+};
+
+}  // namespace
+
+int32_t collidewithpolysegs(Verlet& v) {
+    const int32_t count = polysegcount;
+    for (int32_t j = 0; j < count; ++j) detail::collidewithsegment(v, *polysegs[j]);
+    return 0;
+}
+
+int32_t collidepolysegs() {
+    if (broadphase == Broadphase::direct) {
+        EverySegment segments;
+        collideall(segments);
+    } else {
+        // Kept from pass to pass, so its storage is not made anew every step.
+        static detail::SegmentGrid grid;
+        grid.build();
+        SegmentsOfCell segments{grid};
+        collideall(segments);
     }
     return 0;
 }

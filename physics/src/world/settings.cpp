@@ -23,6 +23,7 @@ float gravityx = 0.0f;
 float gravityy = 0.07f;
 float collisionresponse = 1.0f;
 int32_t iterations = 20;
+Broadphase broadphase = Broadphase::grid;
 
 namespace detail {
 
@@ -37,6 +38,7 @@ void resetsettings() {
     gravityy = 0.07f;
     collisionresponse = 1.0f;
     iterations = 20;
+    broadphase = Broadphase::grid;
 }
 
 void centrezoomonwindow() {

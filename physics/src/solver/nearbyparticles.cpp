@@ -1,0 +1,110 @@
+#include "nearbyparticles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "particlepair.h"
+#include "physics/verlet.h"
+#include "physics/world.h"
+
+namespace physics::detail {
+
+namespace {
+
+// Particles larger than this share of all are filed as large.
+constexpr double smallshare = 0.9;
+// The float differences the exact tests use may be this much smaller, in
+// proportion, than the true distance of two centres.
+constexpr double floatallowance = 1e-6;
+
+bool maypair(const Verlet& v) {
+    return v.ghost == 0 && std::isfinite(v.X) && std::isfinite(v.Y) && !std::isnan(v.Siz);
+}
+
+}  // namespace
+
+void NearbyParticles::prepare() {
+    const int32_t count = verletcount;
+    particles_.resize(count);
+    for (int32_t i = 0; i < count; ++i) particles_[i] = verlets[i].get();
+    layer_.assign(count, nolayer);
+    maxreach_ = maxdiameter;
+    for (Layer& layer : layers_) {
+        layer.largestradius = 0.0;
+        layer.members.clear();
+    }
+
+    std::vector<float>& radii = radii_;
+    radii.clear();
+    if (maxdiameter > 0) {  // otherwise no pair gets past the axis test
+        for (const Verlet* v : particles_) {
+            if (maypair(*v)) radii.push_back(v->Siz);
+        }
+    }
+    if (radii.empty()) {
+        for (Layer& layer : layers_) layer.grid.build(particles_, layer.members, 1.0);
+        return;
+    }
+    const auto split = radii.begin() + static_cast<ptrdiff_t>(smallshare * (radii.size() - 1));
+    std::nth_element(radii.begin(), split, radii.end());
+    const double smallradius = *split;
+
+    for (int32_t i = 0; i < count; ++i) {
+        const Verlet& v = *particles_[i];
+        if (!maypair(v)) continue;
+        const uint8_t layer = v.Siz <= smallradius ? 0 : 1;
+        layer_[i] = layer;
+        layers_[layer].members.push_back(i);
+        layers_[layer].largestradius = std::max(layers_[layer].largestradius, double{v.Siz});
+    }
+    slack_ = std::clamp(1.0 + 0.25 * smallradius, 0.5, 1.0 + 0.25 * maxreach_);
+    for (int layer = 0; layer < 2; ++layer) {
+        // Cells about as wide as a small particle's search.
+        const double reach = std::min(maxreach_, smallradius + layers_[layer].largestradius);
+        layers_[layer].grid.build(particles_, layers_[layer].members, 2.0 * (reach + slack_));
+    }
+}
+
+void NearbyParticles::moved(int32_t i) {
+    if (layer_[i] != nolayer) layers_[layer_[i]].grid.place(i);
+}
+
+void NearbyParticles::taken(int32_t i) {
+    if (layer_[i] != nolayer) layers_[layer_[i]].grid.remove(i);
+}
+
+void NearbyParticles::gather(const Verlet& q, int32_t after) {
+    candidates_.clear();
+    gatherx_ = q.X;
+    gathery_ = q.Y;
+    for (const Layer& layer : layers_) {
+        double limit = q.Siz + layer.largestradius;
+        if (limit > maxreach_) limit = maxreach_;
+        if (!(limit > 0.0)) continue;  // nothing in this layer can touch q
+        const double reach = limit * (1.0 + floatallowance) + slack_;
+        layer.grid.gather(gatherx_, gathery_, reach, after, candidates_);
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+}
+
+void NearbyParticles::pair(int32_t, Verlet& q) {
+    gather(q, -1);
+    size_t k = 0;
+    while (k < candidates_.size()) {
+        const int32_t j = candidates_[k++];
+        Verlet& p = *particles_[j];
+        const float px = p.X, py = p.Y, qx = q.X, qy = q.Y;
+        collidepair(q, p);
+        if (p.X != px || p.Y != py) moved(j);
+        if (q.X == qx && q.Y == qy) continue;
+        // Gathered with room for q to move by the slack; beyond it, gather
+        // the partners after this one again around where q is now.
+        const bool stillnear =
+            std::fabs(q.X - gatherx_) <= slack_ && std::fabs(q.Y - gathery_) <= slack_;
+        if (stillnear) continue;
+        gather(q, j);
+        k = 0;
+    }
+}
+
+}  // namespace physics::detail

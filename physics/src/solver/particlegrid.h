@@ -1,0 +1,54 @@
+// A uniform grid over some of the particles, for finding the ones near a
+// point quickly. The grid only narrows the search: it hands out every member
+// within a given reach of a point on both axes, and maybe a few more, and
+// follows its members as they move. Points beyond the grid's edge are held in
+// its edge cells, which keeps that promise.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace physics {
+class Verlet;
+}
+
+namespace physics::detail {
+
+class ParticleGrid {
+public:
+    // Fills the grid with the particles of `members` (positions in
+    // `particles`, each with a finite position), in cells of about `cellsize`.
+    void build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
+               double cellsize);
+
+    // Follows member i to the cell of its current position (out of the grid
+    // while its position is not finite).
+    void place(int32_t i);
+    // Takes member i out of the grid for good.
+    void remove(int32_t i);
+    // Appends to `out` every member above position `after` whose centre lies
+    // less than `reach` from (x, y) on both axes.
+    void gather(double x, double y, double reach, int32_t after, std::vector<int32_t>& out) const;
+
+private:
+    static constexpr int32_t nocell = -1;
+
+    int32_t column(double x) const;
+    int32_t row(double y) const;
+    int32_t cellof(const Verlet& v) const;
+    void link(int32_t i, int32_t cell);
+    void unlink(int32_t i);
+
+    const std::vector<Verlet*>* particles_ = nullptr;
+    double originx_ = 0.0;
+    double originy_ = 0.0;
+    double inversesize_ = 0.0;  // 1 / the cell size
+    int32_t columns_ = 0;
+    int32_t rows_ = 0;
+    std::vector<int32_t> head_;  // first member of each cell
+    std::vector<int32_t> next_;  // the members of a cell form a doubly linked list
+    std::vector<int32_t> previous_;
+    std::vector<int32_t> cell_;  // each particle's cell; nocell when not in the grid
+};
+
+}  // namespace physics::detail

@@ -1,0 +1,31 @@
+// One particle against one segment: the contact of the segment pass. Every
+// way of walking the segments goes through here, so they agree to the bit.
+#pragma once
+
+namespace physics {
+class Polyseg;
+class Verlet;
+}  // namespace physics
+
+namespace physics::detail {
+
+// The segment's box grown by twice `maxdiameter` on every side, the pass's
+// only broad phase: a particle whose centre is not strictly inside it is
+// left alone.
+struct SegmentBox {
+    double left;
+    double right;
+    double top;
+    double bottom;
+
+    bool holds(const Verlet& v) const;
+};
+
+SegmentBox segmentbox(const Polyseg& s);
+
+// Unless the IDs keep them apart or the particle is outside the segment's
+// box, puts the particle back to one radius from the segment's line when it
+// overlaps the segment or its last move crossed it.
+void collidewithsegment(Verlet& v, const Polyseg& s);
+
+}  // namespace physics::detail

@@ -1,0 +1,206 @@
+// The grid search and the direct walk must give the same world to the bit,
+// after every step, on scenes that exercise every rule of both collision
+// passes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <physics/physics.h>
+#include <sandbox/frame.h>
+#include <sandbox/scene.h>
+#include <sandbox/scripted_input.h>
+
+#include "open_world.h"
+#include "scenes.h"
+
+using namespace physics;
+
+namespace {
+
+// Every particle field the passes write, every count, and the last
+// intersection, as bit patterns.
+std::vector<uint32_t> snapshot() {
+    std::vector<uint32_t> state{static_cast<uint32_t>(verletcount),
+                                static_cast<uint32_t>(constraintcount),
+                                static_cast<uint32_t>(polysegcount),
+                                bits(intersectua),
+                                bits(intersectub),
+                                bits(intersectx),
+                                bits(intersecty)};
+    for (int32_t i = 0; i < verletcount; ++i) {
+        const Verlet& v = *verlets[i];
+        for (float value : {v.X, v.Y, v.OX, v.OY, v.VX, v.VY, v.fricap})
+            state.push_back(bits(value));
+        for (int32_t flag : {v.Collided, v.done, v.index})
+            state.push_back(static_cast<uint32_t>(flag));
+    }
+    return state;
+}
+
+struct Scene {
+    std::function<void()> build;
+    // Called before each step with its number (from 1), to change the world between steps.
+    std::function<void(int)> between;
+    int steps;
+};
+
+std::vector<std::vector<uint32_t>> run(const Scene& scene, Broadphase broadphase) {
+    openworld();
+    physics::broadphase = broadphase;
+    scene.build();
+    std::vector<std::vector<uint32_t>> states;
+    for (int step = 1; step <= scene.steps; ++step) {
+        scene.between(step);
+        stepphysics(1);
+        states.push_back(snapshot());
+    }
+    return states;
+}
+
+void expectsameworld(const Scene& scene) {
+    const auto direct = run(scene, Broadphase::direct);
+    const auto grid = run(scene, Broadphase::grid);
+    ASSERT_EQ(direct.size(), grid.size());
+    for (size_t step = 0; step < direct.size(); ++step) {
+        ASSERT_EQ(direct[step].size(), grid[step].size()) << "step " << step + 1;
+        for (size_t k = 0; k < direct[step].size(); ++k) {
+            ASSERT_EQ(direct[step][k], grid[step][k]) << "step " << step + 1 << ", word " << k
+                                                      << " (particle " << (int(k) - 7) / 10 << ")";
+        }
+    }
+    shutdownphysics();
+}
+
+// A small generator of our own, so the scene is the same with every library.
+class Sequence {
+public:
+    explicit Sequence(uint32_t seed) : state(seed) {}
+    float between(float low, float high) {
+        state = state * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
+    }
+    int below(int count) { return static_cast<int>(between(0.0f, static_cast<float>(count))); }
+
+private:
+    uint32_t state;
+};
+
+}  // namespace
+
+TEST(BroadphaseEquivalence, SandboxWithKeys) {
+    sandbox::Scene sandboxscene;
+    sandbox::ScriptedInput input;
+    auto random = [](double low, double) { return low; };
+    Scene scene{[&] {
+                    sandbox::configureworld(1024, 768);
+                    sandboxscene = sandbox::buildscene();
+                    // A hits query uses its presses up: script them anew for each run.
+                    input = {};
+                    for (auto [frame, key] : {std::pair{5, sandbox::keyd},
+                                              {20, sandbox::keyc},
+                                              {40, sandbox::keyspace},
+                                              {90, sandbox::keyspace},
+                                              {100, sandbox::keyd},
+                                              {130, sandbox::keyc},
+                                              {150, sandbox::keyspace},
+                                              {200, sandbox::keyspace},
+                                              {210, sandbox::keyc}}) {
+                        input.press(frame, key);
+                    }
+                },
+                [&](int frame) {
+                    input.setframe(frame);
+                    sandbox::applykeys(sandboxscene, input, random);
+                },
+                300};
+    expectsameworld(scene);
+}
+
+TEST(BroadphaseEquivalence, RainIntoABox) {
+    expectsameworld({[] { scenes::buildrain(2000); }, [](int) {}, 300});
+}
+
+// Ghosts, inactive particles, particles with `active` 2, exclusions, ID
+// groups, particles outside the active area, a particle grown after its
+// creation, radii from 0 to 12, segments at every slope, constraints, and
+// removals of particles, constraints, segments and exclusions between steps.
+TEST(BroadphaseEquivalence, EveryKindOfParticleAndRemovalsBetweenSteps) {
+    Sequence random(12345);
+    std::vector<std::shared_ptr<Verlet>> made;
+    std::vector<std::shared_ptr<Constraint>> links;
+    std::vector<std::shared_ptr<Polyseg>> walls;
+    std::shared_ptr<IDexc> exclusion;
+    const auto build = [&] {
+        made.clear();
+        links.clear();
+        walls.clear();
+        random = Sequence(12345);
+        setbounds(-300, -300, 600, 600);
+        setactivearea(-250, -300, 500, 560);  // the bottom rows start outside
+        gravityy = 0.1f;
+        collisionresponse = 0.7f;
+        // A closed box of walls, one of them steep, one at exactly 45 degrees.
+        walls.push_back(Polyseg::Create(-280, 250, 280, 250, 0.05f, 0));
+        walls.push_back(Polyseg::Create(-280, -280, -280, 250, 0.0f, 0));
+        walls.push_back(Polyseg::Create(280, 250, 260, -280, 0.0f, 0));
+        walls.push_back(Polyseg::Create(-100, 150, 0, 50, 0.1f, 5));
+        walls.push_back(Polyseg::Create(50, 100, 150, 90, 0.0f, 6));
+        for (int i = 0; i < 600; ++i) {
+            const float radius = i % 50 == 0 ? 12.0f : random.between(0.0f, 6.0f);
+            const int32_t id = i % 7 == 0 ? 3 : (i % 11 == 0 ? 5 : 100 + i);
+            const int32_t active = i % 37 == 0 ? 0 : (i % 41 == 0 ? 2 : 1);
+            auto v = Verlet::Create(random.between(-270, 270), random.between(-290, 290), radius,
+                                    random.between(0.05f, 3.0f), id, active, random.between(-2, 2),
+                                    random.between(-2, 2), random.between(0.0f, 0.2f));
+            if (i % 13 == 0) v->setghost();
+            made.push_back(v);
+        }
+        made[1]->setradius(25.0f);  // larger than maxdiameter allows for
+        for (int i = 0; i + 1 < 60; i += 2) {
+            links.push_back(Constraint::Create(made[i], made[i + 1], i % 4 == 0 ? 1.0f : 1.5f,
+                                               i % 6 == 0 ? 20 : 0, 0, -1.0f));
+        }
+        exclusion = IDexc::Create(3, 5);
+        IDexc::Create(101, 102);
+    };
+    const auto between = [&](int step) {
+        if (step % 25 == 0) made[random.below(static_cast<int>(made.size()))]->remove();
+        if (step == 60) exclusion->remove();
+        if (step == 80) walls[3]->remove();
+        if (step == 90) walls[4]->reposition(40, 100, 45, 20);
+        if (step == 100) links[3]->remove();
+        if (step == 120) made[2]->setradius(0.0f);
+    };
+    expectsameworld({build, between, 300});
+}
+
+// Fast small particles through a comb of close segments: a crossing puts a
+// particle back by more than a grid cell, and the segments after it must then
+// come from the cell it landed in.
+TEST(BroadphaseEquivalence, FastParticlesThroughACombOfSegments) {
+    Sequence random(777);
+    const auto build = [&] {
+        random = Sequence(777);
+        setbounds(-400, -400, 800, 800);
+        setactivearea(-400, -400, 800, 800);
+        gravityy = 0.3f;
+        for (int k = 0; k < 30; ++k) {  // bottom to top: lower rungs come first
+            const float y = 300.0f - 12.0f * k;
+            Polyseg::Create(-350, y, 350, y + random.between(-5, 5), 0.01f, 0);
+        }
+        for (int k = 0; k < 20; ++k) {
+            const float x = -300.0f + 30.0f * k;
+            Polyseg::Create(x, -380, x + random.between(-10, 10), 380, 0.0f, 0);
+        }
+        for (int i = 0; i < 300; ++i) {
+            Verlet::Create(random.between(-340, 340), random.between(-390, 290), 1.5f, 1.0f, i + 1,
+                           1, random.between(-40, 40), random.between(-40, 40), 0.0f);
+        }
+    };
+    expectsameworld({build, [](int) {}, 200});
+}
