@@ -11,6 +11,12 @@ demo: build
 	@if [ -x $(BUILD)/demo/sandbox ]; then $(BUILD)/demo/sandbox; \
 	else echo "The sandbox program is not built yet."; fi
 
+bench: configure
+	scripts/bootstrap --bench
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) --target physics_bench
+	$(BUILD)/bench/physics_bench
+
 bootstrap:
 	scripts/bootstrap
 

@@ -58,18 +58,25 @@ void buildrain(int32_t count) {
     }
 }
 
+ClothLayout clothlayout(int32_t size) {
+    ClothLayout layout;
+    layout.size = size;
+    return layout;
+}
+
 void buildcloth(int32_t size) {
-    const float spacing = 8.0f;
-    const float left = 100.0f;
-    const float top = 50.0f;
+    const ClothLayout layout = clothlayout(size);
     setdynamics();
-    setworld(0.0f, 0.0f, 2 * left + size * spacing, 2 * top + 2 * size * spacing);
+    setworld(0.0f, 0.0f, 2 * layout.left + size * layout.spacing,
+             2 * layout.top + 2 * size * layout.spacing);
     std::vector<std::shared_ptr<physics::Verlet>> grid(static_cast<size_t>(size) * size);
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {
             const int32_t active = row == 0 ? 0 : 1;  // hung from its top row
+            // One ID for the whole cloth: its particles never collide with one another.
             grid[row * size + column] = physics::Verlet::Create(
-                left + column * spacing, top + row * spacing, 2.0f, 0.1f, 1, active, 0, 0, 0.0f);
+                layout.left + column * layout.spacing, layout.top + row * layout.spacing,
+                layout.radius, layout.mass, 1, active, 0, 0, 0.0f);
         }
     }
     for (int32_t row = 0; row < size; ++row) {

@@ -25,6 +25,19 @@ struct RainLayout {
 
 RainLayout rainlayout(int32_t count);
 
+// The cloth's grid: `size` by `size` particles, `spacing` apart, the top-left
+// one at (left, top).
+struct ClothLayout {
+    int32_t size = 0;
+    float spacing = 8.0f;
+    float radius = 2.0f;
+    float mass = 0.1f;
+    float left = 100.0f;
+    float top = 50.0f;
+};
+
+ClothLayout clothlayout(int32_t size);
+
 // Sets the world and drops `count` particles of radius 3 and mass 0.1, each
 // with an ID of its own, into an open box of three segments. Call after
 // initphysics on an empty world.

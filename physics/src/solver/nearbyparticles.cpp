@@ -57,11 +57,12 @@ void NearbyParticles::prepare() {
         layers_[layer].members.push_back(i);
         layers_[layer].largestradius = std::max(layers_[layer].largestradius, double{v.Siz});
     }
-    slack_ = std::clamp(1.0 + 0.25 * smallradius, 0.5, 1.0 + 0.25 * maxreach_);
+    // Pushes in a pile move a particle by a fraction of its radius.
+    slack_ = std::clamp(0.5 + 0.3 * smallradius, 0.5, 0.5 + 0.3 * maxreach_);
     for (int layer = 0; layer < 2; ++layer) {
-        // Cells about as wide as a small particle's search.
+        // Cells about as wide as a small particle's search reaches.
         const double reach = std::min(maxreach_, smallradius + layers_[layer].largestradius);
-        layers_[layer].grid.build(particles_, layers_[layer].members, 2.0 * (reach + slack_));
+        layers_[layer].grid.build(particles_, layers_[layer].members, reach + slack_);
     }
 }
 

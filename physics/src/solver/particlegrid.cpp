@@ -21,20 +21,13 @@ bool finite(const Verlet& v) {
     return std::isfinite(v.X) && std::isfinite(v.Y);
 }
 
-// A coordinate in cells, held to 0 .. count - 1. Monotone in the coordinate,
-// so a range of coordinates maps onto a range of cells.
-int32_t cellindex(double position, double origin, double inversesize, int32_t count) {
-    const double cells = std::floor((position - origin) * inversesize);
-    return static_cast<int32_t>(std::clamp(cells, 0.0, static_cast<double>(count - 1)));
-}
-
 }  // namespace
 
 void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
                          double cellsize) {
     particles_ = &particles;
     const auto count = particles.size();
-    next_.assign(count, nocell);
+    entries_.assign(count, Entry{0.0f, 0.0f, nocell});
     previous_.assign(count, nocell);
     cell_.assign(count, nocell);
     columns_ = rows_ = 0;
@@ -64,14 +57,6 @@ void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vecto
     for (int32_t i : members) link(i, cellof(*particles[i]));
 }
 
-int32_t ParticleGrid::column(double x) const {
-    return cellindex(x, originx_, inversesize_, columns_);
-}
-
-int32_t ParticleGrid::row(double y) const {
-    return cellindex(y, originy_, inversesize_, rows_);
-}
-
 int32_t ParticleGrid::cellof(const Verlet& v) const {
     if (!finite(v)) return nocell;
     return row(v.Y) * columns_ + column(v.X);
@@ -80,29 +65,37 @@ int32_t ParticleGrid::cellof(const Verlet& v) const {
 void ParticleGrid::link(int32_t i, int32_t cell) {
     cell_[i] = cell;
     if (cell == nocell) return;
+    const Verlet& v = *(*particles_)[i];
+    const int32_t next = head_[cell];
+    entries_[i] = {v.X, v.Y, next};
     previous_[i] = nocell;
-    next_[i] = head_[cell];
-    if (next_[i] != nocell) previous_[next_[i]] = i;
+    if (next != nocell) previous_[next] = i;
     head_[cell] = i;
 }
 
 void ParticleGrid::unlink(int32_t i) {
     const int32_t cell = cell_[i];
     if (cell == nocell) return;
+    const int32_t next = entries_[i].next;
     if (previous_[i] != nocell) {
-        next_[previous_[i]] = next_[i];
+        entries_[previous_[i]].next = next;
     } else {
-        head_[cell] = next_[i];
+        head_[cell] = next;
     }
-    if (next_[i] != nocell) previous_[next_[i]] = previous_[i];
+    if (next != nocell) previous_[next] = previous_[i];
     cell_[i] = nocell;
 }
 
 void ParticleGrid::place(int32_t i) {
-    const int32_t cell = cellof(*(*particles_)[i]);
-    if (cell == cell_[i]) return;
-    unlink(i);
-    link(i, cell);
+    const Verlet& v = *(*particles_)[i];
+    const int32_t cell = cellof(v);
+    if (cell != cell_[i]) {
+        unlink(i);
+        link(i, cell);
+    } else if (cell != nocell) {
+        entries_[i].x = v.X;
+        entries_[i].y = v.Y;
+    }
 }
 
 void ParticleGrid::remove(int32_t i) {
@@ -115,12 +108,11 @@ void ParticleGrid::gather(double x, double y, double reach, int32_t after,
     const double widened = reach * (1.0 + roundingallowance);
     const int32_t left = column(x - widened), right = column(x + widened);
     const int32_t top = row(y - widened), bottom = row(y + widened);
-    const std::vector<Verlet*>& particles = *particles_;
     for (int32_t cy = top; cy <= bottom; ++cy) {
         for (int32_t cx = left; cx <= right; ++cx) {
-            for (int32_t i = head_[cy * columns_ + cx]; i != nocell; i = next_[i]) {
-                const Verlet& v = *particles[i];
-                if (i > after && std::fabs(v.X - x) < reach && std::fabs(v.Y - y) < reach) {
+            for (int32_t i = head_[cy * columns_ + cx]; i != nocell; i = entries_[i].next) {
+                const Entry& entry = entries_[i];
+                if (i > after && std::fabs(entry.x - x) < reach && std::fabs(entry.y - y) < reach) {
                     out.push_back(i);
                 }
             }

@@ -33,8 +33,16 @@ public:
 private:
     static constexpr int32_t nocell = -1;
 
-    int32_t column(double x) const;
-    int32_t row(double y) const;
+    int32_t column(double x) const { return cellindex(x, originx_, columns_); }
+    int32_t row(double y) const { return cellindex(y, originy_, rows_); }
+    // A coordinate in cells, held to 0 .. count - 1. Monotone in the
+    // coordinate, so a range of coordinates maps onto a range of cells.
+    int32_t cellindex(double position, double origin, int32_t count) const {
+        const double cells = (position - origin) * inversesize_;
+        if (!(cells >= 1.0)) return 0;
+        if (cells >= count - 1) return count - 1;
+        return static_cast<int32_t>(cells);  // truncation is the floor here
+    }
     int32_t cellof(const Verlet& v) const;
     void link(int32_t i, int32_t cell);
     void unlink(int32_t i);
@@ -45,8 +53,16 @@ private:
     double inversesize_ = 0.0;  // 1 / the cell size
     int32_t columns_ = 0;
     int32_t rows_ = 0;
-    std::vector<int32_t> head_;  // first member of each cell
-    std::vector<int32_t> next_;  // the members of a cell form a doubly linked list
+    // What a search reads of a member, together: its centre as the grid
+    // last saw it (so no particle record is read) and the next member of its
+    // cell.
+    struct Entry {
+        float x;
+        float y;
+        int32_t next;
+    };
+    std::vector<int32_t> head_;   // first member of each cell
+    std::vector<Entry> entries_;  // the members of a cell form a doubly linked list
     std::vector<int32_t> previous_;
     std::vector<int32_t> cell_;  // each particle's cell; nocell when not in the grid
 };

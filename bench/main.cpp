@@ -1,0 +1,228 @@
+// Step times of the engine on its scenes, next to Box2D and Chipmunk on the
+// same rain and cloth, and the engine's grid search next to its direct walk.
+// Prints Markdown tables. Run by hand: make bench.
+#include <sys/utsname.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include <physics/physics.h>
+#include <sandbox/frame.h>
+#include <sandbox/scene.h>
+#include <sandbox/scripted_input.h>
+
+#include "measure.h"
+#include "nullbackend.h"
+#include "peers/peers.h"
+#include "scenes.h"
+
+namespace {
+
+using bench::Run;
+using bench::Timing;
+using bench::whole;
+using physics::Broadphase;
+
+constexpr double noreference = -1.0;
+
+// A fresh world, the chosen search, then the scene.
+std::function<void()> world(Broadphase broadphase, std::function<void()> build) {
+    return [broadphase, build] {
+        physics::shutdownphysics();
+        physics::initphysics();
+        physics::broadphase = broadphase;
+        build();
+    };
+}
+
+Run ours(Broadphase broadphase, std::function<void()> build) {
+    return {world(broadphase, std::move(build)), whole([] { physics::stepphysics(1); })};
+}
+
+// The sandbox as the program builds it, then `frames` frames with C pressed
+// every `every` frames until it holds `particles`.
+std::function<void()> sandboxwith(int particles, int every = 8) {
+    return [particles, every] {
+        sandbox::configureworld(1024, 768);
+        sandbox::Scene scene = sandbox::buildscene();
+        sandbox::ScriptedInput input;
+        const auto random = [](double low, double) { return low; };
+        for (int frame = 1; physics::verletcount < particles; ++frame) {
+            if (frame % every == 1) input.press(frame, sandbox::keyc);
+            input.setframe(frame);
+            sandbox::updateframe(scene, input, random);
+        }
+    };
+}
+
+// Only the particle pass of each step is timed.
+Run particlepass(Broadphase broadphase, std::function<void()> build, int steps) {
+    return {world(Broadphase::grid,
+                  [broadphase, build] {
+                      build();
+                      physics::broadphase = broadphase;
+                  }),
+            [] {
+                const auto start = std::chrono::steady_clock::now();
+                physics::updateverlets();
+                const auto end = std::chrono::steady_clock::now();
+                physics::relaxconstraints();
+                physics::collidepolysegs();
+                return std::chrono::duration<double, std::milli>(end - start).count();
+            },
+            2, steps};
+}
+
+std::string cell(const Timing& t) {
+    if (t.skipped) return t.note;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f / %.3f", t.median, t.p95);
+    return text;
+}
+
+double bytesperparticle(const Timing& t, long baseline, int particles) {
+    return (t.peakkb - baseline) * 1024.0 / particles;
+}
+
+std::string ratio(const Timing& slow, const Timing& fast) {
+    if (slow.skipped || fast.skipped || fast.median <= 0.0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", slow.median / fast.median);
+    return text;
+}
+
+void machine() {
+    utsname name{};
+    uname(&name);
+    std::printf("Machine: %s %s, %u hardware threads; steps run one at a time on one thread.\n\n",
+                name.sysname, name.machine, std::thread::hardware_concurrency());
+}
+
+void wholesteps(long baseline) {
+    std::printf("## Whole step, milliseconds per step (median / 95th percentile of 600 steps)\n\n");
+    std::printf(
+        "| scene | particles | ours, grid | ours, direct | Box2D 2.4.1 | Chipmunk 7 | "
+        "ours vs Box2D | ours vs Chipmunk | bytes per particle |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    struct Row {
+        const char* name;
+        int particles;
+        std::function<void()> build;
+        bool rain;
+        bool cloth;
+    };
+    const Row rows[] = {
+        {"sandbox", 1214, sandboxwith(0), false, false},
+        {"rain", 1200, [] { scenes::buildrain(1200); }, true, false},
+        {"rain", 5000, [] { scenes::buildrain(5000); }, true, false},
+        {"rain", 20000, [] { scenes::buildrain(20000); }, true, false},
+        {"rain", 100000, [] { scenes::buildrain(100000); }, true, false},
+        {"cloth 100 x 100", 10000, [] { scenes::buildcloth(100); }, false, true},
+    };
+    for (const Row& row : rows) {
+        const Timing grid = bench::measure(ours(Broadphase::grid, row.build));
+        const Timing direct = bench::measure(ours(Broadphase::direct, row.build));
+        Timing box2d, chipmunk;
+        box2d.skipped = chipmunk.skipped = true;
+        box2d.note = chipmunk.note = "-";
+        if (row.rain) {
+            box2d = bench::measure(bench::peers::box2drain(row.particles));
+            chipmunk = bench::measure(bench::peers::chipmunkrain(row.particles));
+        }
+        if (row.cloth) box2d = bench::measure(bench::peers::box2dcloth(100));
+        const auto share = [&grid](const Timing& peer) {
+            if (peer.skipped || peer.median <= 0.0) return std::string("-");
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", grid.median / peer.median);
+            return std::string(text);
+        };
+        std::printf("| %s | %d | %s | %s | %s | %s | %s | %s | %.0f |\n", row.name, row.particles,
+                    cell(grid).c_str(), cell(direct).c_str(), cell(box2d).c_str(),
+                    cell(chipmunk).c_str(), share(box2d).c_str(), share(chipmunk).c_str(),
+                    bytesperparticle(grid, baseline, row.particles));
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
+void particlepasses() {
+    std::printf("## Particle pass alone, milliseconds per step (median / 95th percentile)\n\n");
+    std::printf("| scene | particles | grid | direct | direct / grid |\n|---|---|---|---|---|\n");
+    struct Row {
+        const char* name;
+        int particles;
+        std::function<void()> build;
+        int directsteps;
+    };
+    const Row rows[] = {
+        {"sandbox + 2 blocks", 1414, sandboxwith(1414, 30), 600},
+        {"rain", 20000,
+         [] {
+             scenes::buildrain(20000);
+             physics::stepphysics(60);
+         },
+         20},
+    };
+    for (const Row& row : rows) {
+        const Timing grid = bench::measure(particlepass(Broadphase::grid, row.build, 600));
+        const Timing direct =
+            bench::measure(particlepass(Broadphase::direct, row.build, row.directsteps));
+        std::printf("| %s | %d | %s | %s (%d steps) | %s |\n", row.name, row.particles,
+                    cell(grid).c_str(), cell(direct).c_str(), direct.steps,
+                    ratio(direct, grid).c_str());
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
+// The sandbox filled to 20,000 particles: a frame's step and its drawing
+// passes (into a backend that draws nothing), timed apart.
+void sandboxframes() {
+    std::printf(
+        "## The sandbox at 20,000 particles, milliseconds per frame (median / 95th "
+        "percentile)\n\n");
+    const auto build = sandboxwith(20000);
+    const Timing step = bench::measure(ours(Broadphase::grid, build));
+    static bench::NullBackend screen;
+    const Timing drawing = bench::measure({world(Broadphase::grid,
+                                                 [build] {
+                                                     build();
+                                                     platform::setbackend(&screen);
+                                                 }),
+                                           whole([] {
+                                               physics::stepphysics(1);
+                                               physics::drawconstraints();
+                                               physics::drawverlets();
+                                               physics::drawpolysegs();
+                                           })});
+    std::printf("| step | step and drawing passes | frame budget at 60 per second |\n");
+    std::printf("|---|---|---|\n| %s | %s | 16.7 |\n\n", cell(step).c_str(), cell(drawing).c_str());
+}
+
+}  // namespace
+
+// With no argument every table; otherwise the ones named: passes, sandbox, steps.
+int main(int argc, char** argv) {
+    const auto wanted = [argc, argv](std::string_view table) {
+        if (argc == 1) return true;
+        for (int i = 1; i < argc; ++i) {
+            if (table == argv[i]) return true;
+        }
+        return false;
+    };
+    machine();
+    if (wanted("passes")) particlepasses();
+    if (wanted("sandbox")) sandboxframes();
+    if (wanted("steps")) {
+        const long baseline = bench::baselinekb();
+        std::printf(
+            "Bytes per particle: peak resident memory of a run's process, less that of a "
+            "process that builds nothing (%ld KB), over the particles.\n\n",
+            baseline);
+        wholesteps(baseline);
+    }
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "measure.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// What the child reports to its parent through a pipe.
+struct Report {
+    double median;
+    double p95;
+    int steps;
+    int skipped;
+    double projected;
+};
+
+Report timesteps(const Run& run) {
+    run.build();
+    // The first step tells whether the run fits its budget at all.
+    const double first = run.step();
+    const double projected = first * (run.warmup + run.steps) / 1000.0;
+    if (projected > run.budgetseconds) return {0, 0, 0, 1, projected};
+    for (int i = 1; i < run.warmup; ++i) run.step();
+
+    std::vector<double> times(run.steps);
+    for (double& time : times) time = run.step();
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times[static_cast<size_t>(share * static_cast<double>(times.size() - 1) + 0.5)];
+    };
+    return {at(0.5), at(0.95), run.steps, 0, projected};
+}
+
+}  // namespace
+
+std::function<double()> whole(std::function<void()> step) {
+    return [step = std::move(step)] {
+        const auto start = Clock::now();
+        step();
+        return milliseconds(Clock::now() - start);
+    };
+}
+
+Timing measure(const Run& run) {
+    int channel[2];
+    if (pipe(channel) != 0) return {0, 0, 0, 0, true, "no pipe"};
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const Report report = timesteps(run);
+        const ssize_t written = write(channel[1], &report, sizeof report);
+        _exit(written == sizeof report ? 0 : 1);
+    }
+    close(channel[1]);
+    Report report{};
+    const ssize_t got = read(channel[0], &report, sizeof report);
+    close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Timing timing;
+    timing.peakkb = usage.ru_maxrss;
+    if (got != sizeof report || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        timing.skipped = true;
+        timing.note = "run failed";
+        return timing;
+    }
+    timing.median = report.median;
+    timing.p95 = report.p95;
+    timing.steps = report.steps;
+    if (report.skipped != 0) {
+        timing.skipped = true;
+        char note[64];
+        std::snprintf(note, sizeof note, "skipped: %.0f s projected", report.projected);
+        timing.note = note;
+    }
+    return timing;
+}
+
+long baselinekb() {
+    return measure({[] {}, [] { return 0.0; }, 0, 1}).peakkb;
+}
+
+}  // namespace bench

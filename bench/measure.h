@@ -1,0 +1,40 @@
+// Timing and memory of one scene run, each in a process of its own so that
+// one run's memory and world never reach another's.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+struct Timing {
+    double median = 0.0;  // milliseconds per step
+    double p95 = 0.0;
+    int steps = 0;    // steps timed
+    long peakkb = 0;  // peak resident memory of the run's process
+    bool skipped = false;
+    std::string note;
+};
+
+struct Run {
+    std::function<void()> build;  // makes the scene
+    // Advances it by one step and returns the milliseconds to count: the
+    // whole step (see whole()) or the part of it being measured.
+    std::function<double()> step;
+    int warmup = 60;
+    int steps = 600;
+    // Runs projected to take longer than this are skipped.
+    double budgetseconds = 60.0;
+};
+
+// A step timed whole.
+std::function<double()> whole(std::function<void()> step);
+
+// Builds the scene, takes the warm-up steps, then times each of the steps,
+// in a child process.
+Timing measure(const Run& run);
+
+// Peak resident memory of a child process that builds nothing.
+long baselinekb();
+
+}  // namespace bench
