@@ -26,12 +26,14 @@ bool finite(const Verlet& v) {
 void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
                          double cellsize) {
     particles_ = &particles;
-    const auto count = particles.size();
-    entries_.assign(count, Entry{0.0f, 0.0f, nocell});
-    previous_.assign(count, nocell);
-    cell_.assign(count, nocell);
+    cell_.assign(particles.size(), nocell);
+    entry_.resize(particles.size());
+    moved_.clear();
+    movednext_.clear();
+    movedprevious_.clear();
     columns_ = rows_ = 0;
-    head_.clear();
+    start_.assign(1, 0);
+    filed_.clear();
     if (members.empty()) return;
 
     double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY;
@@ -47,14 +49,32 @@ void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vecto
     const double mostcells = std::max(fewestcells, cellspermember * members.size());
     double size = std::max(cellsize, 1.0);
     while ((width / size + 1.0) * (height / size + 1.0) > mostcells) size *= 1.5;
-
     originx_ = minx;
     originy_ = miny;
     inversesize_ = 1.0 / size;
     columns_ = static_cast<int32_t>(width / size) + 1;
     rows_ = static_cast<int32_t>(height / size) + 1;
-    head_.assign(static_cast<size_t>(columns_) * rows_, nocell);
-    for (int32_t i : members) link(i, cellof(*particles[i]));
+    const size_t cells = static_cast<size_t>(columns_) * rows_;
+    movedhead_.assign(cells, gone);
+    movedinrow_.assign(rows_, 0);
+
+    // File the members cell by cell: count them, then lay the cells out.
+    start_.assign(cells + 1, 0);
+    for (int32_t i : members) {
+        cell_[i] = cellof(*particles[i]);
+        ++start_[cell_[i] + 1];
+    }
+    for (size_t cell = 1; cell <= cells; ++cell) start_[cell] += start_[cell - 1];
+    filed_.resize(members.size());
+    std::vector<int32_t>& next = movednext_;  // borrowed as fill positions
+    next.assign(start_.begin(), start_.end() - 1);
+    for (int32_t i : members) {
+        const Verlet& v = *particles[i];
+        const int32_t k = next[cell_[i]]++;
+        filed_[k] = {v.X, v.Y, i};
+        entry_[i] = k;
+    }
+    next.clear();
 }
 
 int32_t ParticleGrid::cellof(const Verlet& v) const {
@@ -62,60 +82,80 @@ int32_t ParticleGrid::cellof(const Verlet& v) const {
     return row(v.Y) * columns_ + column(v.X);
 }
 
-void ParticleGrid::link(int32_t i, int32_t cell) {
-    cell_[i] = cell;
-    if (cell == nocell) return;
-    const Verlet& v = *(*particles_)[i];
-    const int32_t next = head_[cell];
-    entries_[i] = {v.X, v.Y, next};
-    previous_[i] = nocell;
-    if (next != nocell) previous_[next] = i;
-    head_[cell] = i;
+ParticleGrid::Entry& ParticleGrid::entryof(int32_t i) {
+    const int32_t k = entry_[i];
+    return k >= 0 ? filed_[k] : moved_[-1 - k];
 }
 
-void ParticleGrid::unlink(int32_t i) {
+void ParticleGrid::leave(int32_t i) {
     const int32_t cell = cell_[i];
     if (cell == nocell) return;
-    const int32_t next = entries_[i].next;
-    if (previous_[i] != nocell) {
-        entries_[previous_[i]].next = next;
-    } else {
-        head_[cell] = next;
-    }
-    if (next != nocell) previous_[next] = previous_[i];
     cell_[i] = nocell;
+    const int32_t k = entry_[i];
+    if (k >= 0) {
+        filed_[k].index = gone;
+        return;
+    }
+    // A moved entry is unlinked, so searches never walk past departed members.
+    const int32_t node = -1 - k;
+    const int32_t next = movednext_[node], previous = movedprevious_[node];
+    if (previous != gone) {
+        movednext_[previous] = next;
+    } else {
+        movedhead_[cell] = next;
+    }
+    if (next != gone) movedprevious_[next] = previous;
+    --movedinrow_[cell / columns_];
 }
 
 void ParticleGrid::place(int32_t i) {
     const Verlet& v = *(*particles_)[i];
     const int32_t cell = cellof(v);
-    if (cell != cell_[i]) {
-        unlink(i);
-        link(i, cell);
-    } else if (cell != nocell) {
-        entries_[i].x = v.X;
-        entries_[i].y = v.Y;
+    if (cell == cell_[i]) {
+        if (cell == nocell) return;
+        Entry& entry = entryof(i);
+        entry.x = v.X;
+        entry.y = v.Y;
+        return;
     }
+    leave(i);
+    if (cell == nocell) return;
+    cell_[i] = cell;
+    entry_[i] = -1 - static_cast<int32_t>(moved_.size());
+    const auto node = static_cast<int32_t>(moved_.size());
+    const int32_t next = movedhead_[cell];
+    moved_.push_back({v.X, v.Y, i});
+    movednext_.push_back(next);
+    movedprevious_.push_back(gone);
+    if (next != gone) movedprevious_[next] = node;
+    movedhead_[cell] = node;
+    ++movedinrow_[cell / columns_];
 }
 
 void ParticleGrid::remove(int32_t i) {
-    unlink(i);
+    leave(i);
 }
 
 void ParticleGrid::gather(double x, double y, double reach, int32_t after,
                           std::vector<int32_t>& out) const {
-    if (head_.empty() || !(reach > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (filed_.empty() || !(reach > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return;
     const double widened = reach * (1.0 + roundingallowance);
     const int32_t left = column(x - widened), right = column(x + widened);
     const int32_t top = row(y - widened), bottom = row(y + widened);
+    // Gone entries have index -1, which is never above `after`.
+    const auto take = [&](const Entry& entry) {
+        if (entry.index > after && std::fabs(entry.x - x) < reach &&
+            std::fabs(entry.y - y) < reach) {
+            out.push_back(entry.index);
+        }
+    };
     for (int32_t cy = top; cy <= bottom; ++cy) {
-        for (int32_t cx = left; cx <= right; ++cx) {
-            for (int32_t i = head_[cy * columns_ + cx]; i != nocell; i = entries_[i].next) {
-                const Entry& entry = entries_[i];
-                if (i > after && std::fabs(entry.x - x) < reach && std::fabs(entry.y - y) < reach) {
-                    out.push_back(i);
-                }
-            }
+        const int32_t first = cy * columns_ + left;
+        const int32_t last = cy * columns_ + right;
+        for (int32_t k = start_[first]; k < start_[last + 1]; ++k) take(filed_[k]);
+        if (movedinrow_[cy] == 0) continue;
+        for (int32_t cell = first; cell <= last; ++cell) {
+            for (int32_t k = movedhead_[cell]; k != gone; k = movednext_[k]) take(moved_[k]);
         }
     }
 }

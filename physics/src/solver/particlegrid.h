@@ -17,12 +17,13 @@ namespace physics::detail {
 class ParticleGrid {
 public:
     // Fills the grid with the particles of `members` (positions in
-    // `particles`, each with a finite position), in cells of about `cellsize`.
+    // `particles`, in increasing order, each with a finite position), in
+    // cells of about `cellsize`.
     void build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
                double cellsize);
 
-    // Follows member i to the cell of its current position (out of the grid
-    // while its position is not finite).
+    // Follows member i to its current position (out of the grid while its
+    // position is not finite).
     void place(int32_t i);
     // Takes member i out of the grid for good.
     void remove(int32_t i);
@@ -32,6 +33,15 @@ public:
 
 private:
     static constexpr int32_t nocell = -1;
+    static constexpr int32_t gone = -1;  // an entry whose member has left it
+
+    // A member's centre as the grid last saw it, so a search reads no
+    // particle records.
+    struct Entry {
+        float x;
+        float y;
+        int32_t index;  // gone once the member has left
+    };
 
     int32_t column(double x) const { return cellindex(x, originx_, columns_); }
     int32_t row(double y) const { return cellindex(y, originy_, rows_); }
@@ -44,8 +54,8 @@ private:
         return static_cast<int32_t>(cells);  // truncation is the floor here
     }
     int32_t cellof(const Verlet& v) const;
-    void link(int32_t i, int32_t cell);
-    void unlink(int32_t i);
+    Entry& entryof(int32_t i);
+    void leave(int32_t i);
 
     const std::vector<Verlet*>* particles_ = nullptr;
     double originx_ = 0.0;
@@ -53,18 +63,22 @@ private:
     double inversesize_ = 0.0;  // 1 / the cell size
     int32_t columns_ = 0;
     int32_t rows_ = 0;
-    // What a search reads of a member, together: its centre as the grid
-    // last saw it (so no particle record is read) and the next member of its
-    // cell.
-    struct Entry {
-        float x;
-        float y;
-        int32_t next;
-    };
-    std::vector<int32_t> head_;   // first member of each cell
-    std::vector<Entry> entries_;  // the members of a cell form a doubly linked list
-    std::vector<int32_t> previous_;
-    std::vector<int32_t> cell_;  // each particle's cell; nocell when not in the grid
+    // The members as filed when the grid was built, cell after cell in row
+    // order: cell c holds filed_[start_[c] .. start_[c + 1]), so the cells of
+    // one row that a search covers are one run of entries.
+    std::vector<int32_t> start_;
+    std::vector<Entry> filed_;
+    // Members that changed cells since: a doubly linked list per cell, and a
+    // count per row so a search skips rows that have none.
+    std::vector<Entry> moved_;
+    std::vector<int32_t> movednext_;
+    std::vector<int32_t> movedprevious_;
+    std::vector<int32_t> movedhead_;
+    std::vector<int32_t> movedinrow_;
+    // Each particle's cell (nocell when not in the grid) and its entry: k >= 0
+    // is filed_[k], k < 0 is moved_[-1 - k].
+    std::vector<int32_t> cell_;
+    std::vector<int32_t> entry_;
 };
 
 }  // namespace physics::detail
