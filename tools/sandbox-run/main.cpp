@@ -15,6 +15,7 @@
 #include <sandbox/state.h>
 
 #include "options.h"
+#include "worldcheck.h"
 
 int main(int argc, char** argv) {
     const auto options = sandboxrun::parseoptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     for (int frame = 1; frame <= options->frames; ++frame) {
         input.setframe(frame);
         sandbox::updateframe(scene, input, platform::rnd);
+        const auto fault = options->check ? sandboxrun::badparticle() : std::nullopt;
+        if (fault) {
+            std::fprintf(stderr, "sandbox-run: after frame %d, %s\n", frame, fault->c_str());
+            return 1;
+        }
     }
 
     if (options->hash) {

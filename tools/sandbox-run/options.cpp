@@ -41,11 +41,31 @@ bool parsepresses(std::string_view list, std::vector<std::pair<int, int>>& press
     }
 }
 
+// "P:U": every press again P frames later, and so on up to frame U.
+bool repeatpresses(std::string_view pattern, std::vector<std::pair<int, int>>& presses) {
+    const size_t colon = pattern.find(':');
+    if (colon == std::string_view::npos) return false;
+    const auto period = parsecount(pattern.substr(0, colon), 1);
+    const auto until = parsecount(pattern.substr(colon + 1), 1);
+    if (!period || !until) return false;
+    const size_t written = presses.size();
+    for (size_t i = 0; i < written; ++i) {
+        const auto [frame, key] = presses[i];
+        // Compared as a difference, which cannot overflow near INT_MAX.
+        for (int later = frame; *until - later >= *period;) {
+            later += *period;
+            presses.emplace_back(later, key);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
     Options options;
     bool framesgiven = false;
+    std::optional<std::string> repeat;  // applied once every --keys list is read
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasvalue = i + 1 < arguments.size();
@@ -60,11 +80,16 @@ std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
             options.hash = true;
         } else if (argument == "--direct") {
             options.direct = true;
+        } else if (argument == "--check") {
+            options.check = true;
+        } else if (argument == "--repeat" && hasvalue) {
+            repeat = arguments[++i];
         } else {
             return std::nullopt;
         }
     }
     if (!framesgiven) return std::nullopt;
+    if (repeat && !repeatpresses(*repeat, options.presses)) return std::nullopt;
     return options;
 }
 

@@ -13,11 +13,13 @@ struct Options {
     std::vector<std::pair<int, int>> presses;  // (frame, key code)
     bool hash = false;
     bool direct = false;  // the reference pair search instead of the grid
+    bool check = false;   // stop with status 1 at the first frame that leaves a bad particle
 };
 
 inline constexpr const char* usage =
-    "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--hash] [--direct]  (K is d, c or "
-    "space)";
+    "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--repeat P:U] [--hash] [--direct] "
+    "[--check]  (K is d, c or space; --repeat presses the keys again every P frames up to frame "
+    "U)";
 
 // The options, or nothing when the arguments are not understood.
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments);

@@ -1,5 +1,7 @@
 #include "physics/verlet.h"
 
+#include "../truncate.h"
+
 namespace physics {
 
 void Verlet::initialise(const std::shared_ptr<Verlet>& particle, float x, float y, float radius,
@@ -20,7 +22,8 @@ void Verlet::initialise(const std::shared_ptr<Verlet>& particle, float x, float 
 
     const float diameter = 2.0f * radius;
     if (diameter > static_cast<float>(maxdiameter)) {
-        maxdiameter = static_cast<int32_t>(diameter + 1.0f);
+        // A diameter beyond int32_t holds maxdiameter at its largest value.
+        maxdiameter = detail::truncatesaturating(diameter + 1.0f);
     }
 }
 

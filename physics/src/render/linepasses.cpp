@@ -6,6 +6,8 @@
 #include "physics/verlet.h"
 #include "platform/graphics.h"
 
+#include "../truncate.h"
+
 namespace physics {
 namespace {
 
@@ -19,9 +21,9 @@ void setlinestate() {
 }
 
 // A world coordinate plus its view offset, summed in double precision and
-// truncated toward zero.
+// truncated toward zero (held at the ends of int32_t far out).
 int32_t offset(float coordinate, float view) {
-    return static_cast<int32_t>(static_cast<double>(coordinate) + view);
+    return detail::truncatesaturating(static_cast<double>(coordinate) + view);
 }
 
 void drawworldline(float x1, float y1, float x2, float y2) {

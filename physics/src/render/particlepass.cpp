@@ -4,6 +4,8 @@
 #include "physics/verlet.h"
 #include "platform/graphics.h"
 
+#include "../truncate.h"
+
 namespace physics {
 namespace {
 
@@ -33,10 +35,12 @@ int32_t drawverlets() {
         const double y = windowy(p.Y);
         if (!p.image) {
             // The oval's size comes from the zoomed radius, not the scale; the
-            // rotation stays and turns it about its box's corner.
+            // rotation stays and turns it about its box's corner. A particle
+            // beyond int32_t's range is held at its ends.
             platform::setscale(1.0f, 1.0f);
-            centredoval(static_cast<int32_t>(x), static_cast<int32_t>(y),
-                        static_cast<int32_t>(p.Siz * zoomx), static_cast<int32_t>(p.Siz * zoomy));
+            centredoval(detail::truncatesaturating(x), detail::truncatesaturating(y),
+                        detail::truncatesaturating(p.Siz * zoomx),
+                        detail::truncatesaturating(p.Siz * zoomy));
         } else {
             platform::drawimage(*p.image, static_cast<float>(x), static_cast<float>(y), 0);
         }

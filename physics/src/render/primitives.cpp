@@ -19,8 +19,10 @@ int32_t viewline(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 int32_t centredoval(int32_t cx, int32_t cy, int32_t rx, int32_t ry) {
-    platform::drawoval(static_cast<float>(cx - rx), static_cast<float>(cy - ry),
-                       static_cast<float>(2 * rx), static_cast<float>(2 * ry));
+    // In 64 bits: a box at the ends of int32_t's range does not overflow.
+    const auto wide = [](int32_t value) { return static_cast<int64_t>(value); };
+    platform::drawoval(static_cast<float>(wide(cx) - rx), static_cast<float>(wide(cy) - ry),
+                       static_cast<float>(2 * wide(rx)), static_cast<float>(2 * wide(ry)));
     return 0;
 }
 

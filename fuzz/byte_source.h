@@ -1,0 +1,48 @@
+// The fuzzer's input read as a stream of choices. An exhausted input reads as
+// zeros, so every prefix of an input is itself a whole sequence, and the
+// mutations libFuzzer makes near the end of an input stay meaningful.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+class ByteSource {
+public:
+    ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    bool empty() const { return position_ >= size_; }
+    std::uint8_t byte();
+    // One of `count` choices, 0 .. count - 1.
+    std::size_t pick(std::size_t count);
+    // An integer in [low, high].
+    std::int32_t integer(std::int32_t low, std::int32_t high);
+    // A finite float: mostly in [low, high], sometimes exactly 0, low or high
+    // (coincident points, zero lengths), sometimes any finite float at all.
+    float real(float low, float high);
+
+    // Several values read in order (the order of a call's arguments is not).
+    template <std::size_t N>
+    std::array<std::int32_t, N> integers(std::int32_t low, std::int32_t high) {
+        std::array<std::int32_t, N> values{};
+        for (std::int32_t& value : values) value = integer(low, high);
+        return values;
+    }
+    template <std::size_t N>
+    std::array<float, N> reals(float low, float high) {
+        std::array<float, N> values{};
+        for (float& value : values) value = real(low, high);
+        return values;
+    }
+
+private:
+    std::uint32_t word();
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace fuzz

@@ -1,0 +1,74 @@
+// What the fuzzer has made in the engine, and what it expects the engine's
+// registries and lists to hold: every record it made stays in a pool, live or
+// not, so that later operations can name removed records and records of a
+// world that was shut down.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include <physics/physics.h>
+#include <platform/image.h>
+#include <platform/recording.h>
+
+#include "byte_source.h"
+
+namespace fuzz {
+
+// A record of a positional registry and whether it should be registered.
+template <class T>
+struct Made {
+    std::shared_ptr<T> record;
+    bool live = true;
+};
+
+struct Expected {
+    std::vector<Made<physics::Verlet>> verlets;
+    std::vector<Made<physics::Constraint>> constraints;
+    std::vector<Made<physics::Polyseg>> polysegs;
+    std::vector<Made<physics::CollisionArea>> areas;
+    // Append-only registries, in registration order.
+    std::vector<std::shared_ptr<physics::Constraint>> solids;
+    std::vector<std::shared_ptr<physics::ccollide>> contacts;
+    // The lists as they should be, and every entry ever made for them.
+    std::list<std::shared_ptr<physics::IDexc>> exclusionlist;
+    std::list<std::shared_ptr<physics::PhysicsImage>> imagelist;
+    std::vector<std::shared_ptr<physics::IDexc>> exclusions;
+    std::vector<std::shared_ptr<physics::PhysicsImage>> images;
+    // maxdiameter only rises within a world.
+    std::int32_t maxdiameter = 0;
+
+    platform::RecordingBackend* backend = nullptr;
+    // Small pictures for particles and constraint images.
+    std::vector<std::shared_ptr<platform::Image>> pictures;
+};
+
+// Any element of a pool, or nullptr for an empty pool.
+template <class T>
+T* choose(std::vector<T>& pool, ByteSource& in) {
+    return pool.empty() ? nullptr : &pool[in.pick(pool.size())];
+}
+
+// One of the pictures, or none.
+inline std::shared_ptr<platform::Image> choosepicture(Expected& expected, ByteSource& in) {
+    const std::size_t choice = in.pick(expected.pictures.size() + 1);
+    return choice < expected.pictures.size() ? expected.pictures[choice] : nullptr;
+}
+
+// Whether a record stands in its registry at its own index.
+template <class T>
+bool registered(const physics::Registry<T>& registry, std::int32_t count, const T& record) {
+    return record.index >= 0 && record.index < count &&
+           registry[static_cast<std::size_t>(record.index)].get() == &record;
+}
+
+// Aborts the run with a message, so libFuzzer reports the input.
+[[noreturn]] void fail(const char* what);
+
+// Every registry and list agrees with `expected`, and the registries are
+// consistent: entry i has index i, no gaps, room for the next registration.
+void checkinvariants(const Expected& expected);
+
+}  // namespace fuzz

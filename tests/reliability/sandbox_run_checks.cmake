@@ -1,0 +1,28 @@
+# The soak's options: a malformed --repeat pattern gets the usage message and
+# status 2, and a pattern repeats every press of every --keys list. (What
+# --check finds is tested in worldcheck_test.cpp.)
+foreach(case "--repeat" "--repeat|0:10" "--repeat|5" "--repeat|5:" "--repeat|x:10" "--repeat|5:0")
+  string(REPLACE "|" ";" arguments "${case}")
+  execute_process(COMMAND ${RUNNER} --frames 3 ${arguments}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 2 OR NOT err MATCHES "^usage: sandbox-run --frames N")
+    message(FATAL_ERROR "'${case}': status ${status}, '${err}'")
+  endif()
+endforeach()
+
+# Two C presses repeated every 5 frames up to frame 12 (frames 1, 6, 11 and
+# 2, 7, 12) give six blocks; the same presses spelled out give the same world.
+function(run out)
+  execute_process(COMMAND ${RUNNER} --frames 12 ${ARGN} --hash --check
+    RESULT_VARIABLE status OUTPUT_VARIABLE hash)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN}: status ${status}")
+  endif()
+  set(${out} "${hash}" PARENT_SCOPE)
+endfunction()
+run(repeated --keys 1:c --keys 2:c --repeat 5:12)
+run(spelled --keys 1:c,2:c,6:c,7:c,11:c,12:c)
+run(fewer --keys 1:c,2:c,6:c,7:c,11:c)
+if(NOT repeated STREQUAL spelled OR repeated STREQUAL fewer)
+  message(FATAL_ERROR "repeated ${repeated} spelled ${spelled} fewer ${fewer}")
+endif()
