@@ -138,7 +138,7 @@ void changeimage(PhysicsImage& p, ByteSource& in) {
 }  // namespace
 
 void changesetting(Expected&, ByteSource& in) {
-    switch (in.pick(12)) {
+    switch (in.pick(13)) {
         case 0:
             area(in, setbounds);
             break;
@@ -181,8 +181,11 @@ void changesetting(Expected&, ByteSource& in) {
             zoomcentrey = y;
             break;
         }
-        default:
+        case 11:
             resetworld();
+            break;
+        default:
+            broadphase = in.pick(2) == 0 ? Broadphase::grid : Broadphase::direct;
             break;
     }
 }
