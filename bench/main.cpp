@@ -80,7 +80,7 @@ std::string cell(const Timing& t) {
     if (t.skipped) return t.note;
     char text[64];
     std::snprintf(text, sizeof text, "%.3f / %.3f", t.median, t.p95);
-    return text;
+    return text + t.note;
 }
 
 double bytesperparticle(const Timing& t, long baseline, int particles) {
@@ -165,14 +165,19 @@ void particlepasses() {
              physics::stepphysics(60);
          },
          20},
+        {"rain", 100000,
+         [] {
+             scenes::buildrain(100000);
+             physics::stepphysics(60);
+         },
+         3},
     };
     for (const Row& row : rows) {
         const Timing grid = bench::measure(particlepass(Broadphase::grid, row.build, 600));
         const Timing direct =
             bench::measure(particlepass(Broadphase::direct, row.build, row.directsteps));
-        std::printf("| %s | %d | %s | %s (%d steps) | %s |\n", row.name, row.particles,
-                    cell(grid).c_str(), cell(direct).c_str(), direct.steps,
-                    ratio(direct, grid).c_str());
+        std::printf("| %s | %d | %s | %s | %s |\n", row.name, row.particles, cell(grid).c_str(),
+                    cell(direct).c_str(), ratio(direct, grid).c_str());
         std::fflush(stdout);
     }
     std::printf("\n");

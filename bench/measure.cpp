@@ -28,21 +28,28 @@ struct Report {
     double projected;
 };
 
+// Runs past their budget stop early and report the steps they timed.
 Report timesteps(const Run& run) {
     run.build();
+    const auto start = Clock::now();
+    const auto overbudget = [&start, &run] {
+        return milliseconds(Clock::now() - start) > 1000.0 * run.budgetseconds;
+    };
     // The first step tells whether the run fits its budget at all.
     const double first = run.step();
     const double projected = first * (run.warmup + run.steps) / 1000.0;
     if (projected > run.budgetseconds) return {0, 0, 0, 1, projected};
-    for (int i = 1; i < run.warmup; ++i) run.step();
+    for (int i = 1; i < run.warmup && !overbudget(); ++i) run.step();
 
-    std::vector<double> times(run.steps);
-    for (double& time : times) time = run.step();
+    std::vector<double> times;
+    times.reserve(run.steps);
+    while (static_cast<int>(times.size()) < run.steps && !overbudget()) times.push_back(run.step());
+    if (times.empty()) return {0, 0, 0, 1, milliseconds(Clock::now() - start) / 1000.0};
     std::sort(times.begin(), times.end());
     const auto at = [&times](double share) {
         return times[static_cast<size_t>(share * static_cast<double>(times.size() - 1) + 0.5)];
     };
-    return {at(0.5), at(0.95), run.steps, 0, projected};
+    return {at(0.5), at(0.95), static_cast<int>(times.size()), 0, projected};
 }
 
 }  // namespace
@@ -83,6 +90,9 @@ Timing measure(const Run& run) {
     timing.median = report.median;
     timing.p95 = report.p95;
     timing.steps = report.steps;
+    if (report.skipped == 0 && report.steps < run.steps) {
+        timing.note = " (" + std::to_string(report.steps) + " steps)";
+    }
     if (report.skipped != 0) {
         timing.skipped = true;
         char note[64];
