@@ -192,18 +192,22 @@ void sandboxframes() {
     const auto build = sandboxwith(20000);
     const Timing step = bench::measure(ours(Broadphase::grid, build));
     static bench::NullBackend screen;
-    const Timing drawing = bench::measure({world(Broadphase::grid,
-                                                 [build] {
-                                                     build();
-                                                     platform::setbackend(&screen);
-                                                 }),
-                                           whole([] {
-                                               physics::stepphysics(1);
-                                               physics::drawconstraints();
-                                               physics::drawverlets();
-                                               physics::drawpolysegs();
-                                           })});
-    std::printf("| step | step and drawing passes | frame budget at 60 per second |\n");
+    const Timing drawing =
+        bench::measure({world(Broadphase::grid,
+                              [build] {
+                                  build();
+                                  platform::setbackend(&screen);
+                              }),
+                        [] {
+                            physics::stepphysics(1);
+                            const auto start = std::chrono::steady_clock::now();
+                            physics::drawconstraints();
+                            physics::drawverlets();
+                            physics::drawpolysegs();
+                            const auto end = std::chrono::steady_clock::now();
+                            return std::chrono::duration<double, std::milli>(end - start).count();
+                        }});
+    std::printf("| step | drawing passes | frame budget at 60 per second |\n");
     std::printf("|---|---|---|\n| %s | %s | 16.7 |\n\n", cell(step).c_str(), cell(drawing).c_str());
 }
 

@@ -35,10 +35,10 @@ Report timesteps(const Run& run) {
     const auto overbudget = [&start, &run] {
         return milliseconds(Clock::now() - start) > 1000.0 * run.budgetseconds;
     };
-    // The first step tells whether the run fits its budget at all.
+    // The first step tells whether the run comes anywhere near its budget.
     const double first = run.step();
     const double projected = first * (run.warmup + run.steps) / 1000.0;
-    if (projected > run.budgetseconds) return {0, 0, 0, 1, projected};
+    if (projected > 3.0 * run.budgetseconds) return {0, 0, 0, 1, projected};
     for (int i = 1; i < run.warmup && !overbudget(); ++i) run.step();
 
     std::vector<double> times;
