@@ -19,4 +19,13 @@ inline int32_t truncatesaturating(double value) {
     return lowest;
 }
 
+// A sum of two int32_t values, worked out in 64 bits and held at the ends of
+// int32_t, where a 32-bit sum would overflow.
+inline int32_t addsaturating(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
 }  // namespace physics::detail

@@ -104,3 +104,28 @@ TEST(SdlWindow, WithoutADisplayOpeningFailsWithTheCause) {
         EXPECT_EQ(platform::graphicswidth(), 0) << c.what;
     }
 }
+
+// What a new user on a server or over SSH has: no display and no driver
+// named. SDL then falls back to a driver that draws into memory; a window
+// there would never be seen, so opening fails as it does without a display.
+TEST(SdlWindow, WithNoDisplayAndNoDriverNamedOpeningFails) {
+    ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    ScopedEnv display("DISPLAY", std::nullopt);
+    ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    platform::sdl::OpenedWindow opened = platform::sdl::openwindow({});
+    EXPECT_FALSE(opened);
+    EXPECT_NE(opened.error.find("1024x768 window: no display found"), std::string::npos)
+        << opened.error;
+    EXPECT_NE(opened.error.find("xvfb-run"), std::string::npos) << opened.error;
+    EXPECT_EQ(opened.error.find('\n'), std::string::npos) << "one line: " << opened.error;
+    EXPECT_EQ(platform::currentbackend(), nullptr);
+}
+
+TEST(SdlWindow, ADriverThatShowsNothingOpensWhenNamedOnPurpose) {
+    for (const char* named : {"offscreen", "dummy"}) {
+        ScopedEnv driver("SDL_VIDEODRIVER", named);
+        ScopedEnv display("DISPLAY", std::nullopt);
+        platform::sdl::OpenedWindow opened = platform::sdl::openwindow({.width = 64, .height = 48});
+        EXPECT_TRUE(opened) << named << ": " << opened.error;
+    }
+}

@@ -114,3 +114,30 @@ TEST_F(FarOutDrawing, ASegmentFarOutEndsAtTheEdgeOfTheIntegerRange) {
     EXPECT_EQ(lines[0].args, (std::vector<double>{static_cast<float>(lowest), 300, 300,
                                                   static_cast<float>(highest), 1}));
 }
+
+// The bounds' and active area's far edges are sums of two integers: held at
+// the ends of int32_t where the sum would overflow, unchanged where it fits.
+TEST_F(FreshWorld, FarEdgesOfBoundsAndActiveAreaAreHeldWithinInt32) {
+    struct Case {
+        int32_t x, y, w, h;
+        int32_t right, bottom;
+    };
+    for (const Case c :
+         {Case{-20, 0, 1024, 768, 1004, 768}, Case{highest, highest, 1, highest, highest, highest},
+          Case{2000000000, -5, 2000000000, 10, highest, 5},
+          Case{lowest, lowest, -1, lowest, lowest, lowest},
+          Case{-2000000000, 100, -2000000000, -200, lowest, -100},
+          Case{highest, lowest, lowest, highest, -1, -1}}) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << ", " << c.w << ", " << c.h);
+        setbounds(c.x, c.y, c.w, c.h);
+        setactivearea(c.x, c.y, c.w, c.h);
+        EXPECT_EQ(boundsleft, c.x);
+        EXPECT_EQ(boundstop, c.y);
+        EXPECT_EQ(boundsright, c.right);
+        EXPECT_EQ(boundsbottom, c.bottom);
+        EXPECT_EQ(activeleft, c.x);
+        EXPECT_EQ(activetop, c.y);
+        EXPECT_EQ(activeright, c.right);
+        EXPECT_EQ(activebottom, c.bottom);
+    }
+}

@@ -150,7 +150,7 @@ TEST_F(ConstraintImages, AreDrawnInCreationOrderUntilRemovedEvenAfterTheirConstr
 
 TEST_F(ConstraintImages, AnImageWithoutPictureOrConstraintIsSkipped) {
     PhysicsImage::Create(constraint(0, 10, 0, 0), nullptr, 0, 0, 0, 1, 1, 1, 3, 1);
-    PhysicsImage::Create(nullptr, picture(), 0, 0, 0, 1, 1, 1, 3, 0);
+    PhysicsImage::Create(constraint(0, 10, 0, 0), picture(), 0, 0, 0, 1, 1, 1, 3, 0)->c = nullptr;
     drawphysicsimages();
     EXPECT_TRUE(backend.draws().empty());
     EXPECT_EQ(backend.state(), platform::DrawState{});

@@ -3,9 +3,11 @@
 // passes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -203,4 +205,70 @@ TEST(BroadphaseEquivalence, FastParticlesThroughACombOfSegments) {
         }
     };
     expectsameworld({build, [](int) {}, 200});
+}
+
+// A particle whose position is not finite when the pass starts can be given
+// one by its clamp; from then on it is a partner like any other.
+TEST(BroadphaseEquivalence, AParticleClampedBackFromInfinityIsAPartner) {
+    struct Case {
+        const char* start;
+        float x;
+        float y;
+        float partnerx;  // the partner sits 5 above where the clamp puts it
+        float endx;      // both end on this vertical line, or stay where they were
+        bool touches;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case c : {Case{"X = +inf", inf, 203.0f, 395.0f, 395.0f, true},
+                         Case{"X = -inf", -inf, 203.0f, 5.0f, 5.0f, true},
+                         Case{"X = NaN", nan, 203.0f, 395.0f, 395.0f, false}}) {
+        for (Broadphase search : {Broadphase::direct, Broadphase::grid}) {
+            SCOPED_TRACE(std::string(c.start) +
+                         (search == Broadphase::grid ? ", grid" : ", direct"));
+            shutdownphysics();
+            initphysics();
+            broadphase = search;
+            gravityy = 0.0f;
+            setbounds(0, 0, 400, 300);
+            setactivearea(0, 0, 400, 200);  // the clamped particle stays outside
+            auto a = Verlet::Create(c.x, c.y, 5, 1, 1, 1, 0, 0, 0.5f);
+            auto b = Verlet::Create(c.partnerx, 198, 5, 1, 2, 1, 0, 0, 0.5f);
+            updateverlets();
+            EXPECT_EQ(b->X, c.partnerx);
+            if (c.touches) {
+                EXPECT_EQ(a->X, c.endx);
+                EXPECT_EQ(a->Y, 204.5f);
+                EXPECT_EQ(b->Y, 193.0f);
+                EXPECT_EQ(a->fricap, 0.5f);
+                EXPECT_EQ(b->fricap, 0.5f);
+            } else {
+                EXPECT_TRUE(std::isnan(a->X));
+                EXPECT_EQ(b->Y, 198.0f);
+                EXPECT_EQ(b->fricap, 1.0f);
+            }
+        }
+    }
+    shutdownphysics();
+}
+
+// Particles starting at infinities and NaNs among a pile, over many steps:
+// some are clamped back in at once, some never.
+TEST(BroadphaseEquivalence, ParticlesStartingNotFinite) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto build = [&] {
+        scenes::buildrain(400);
+        const std::pair<float, float> starts[] = {{inf, 100.0f},  {-inf, 100.0f}, {100.0f, inf},
+                                                  {100.0f, -inf}, {nan, 100.0f},  {100.0f, nan},
+                                                  {inf, -inf},    {nan, inf}};
+        int32_t id = 1000000;
+        for (auto [x, y] : starts) {
+            Verlet::Create(x, y, 3, 0.1f, id++, 1, 0, 0, 0.1f);
+            // Their neighbours in the registry, either side of the clamp's turn.
+            Verlet::Create(50.0f + static_cast<float>(id % 7) * 20.0f, 60, 3, 0.1f, id++, 1, 0, 0,
+                           0.1f);
+        }
+    };
+    expectsameworld({build, [](int) {}, 150});
 }

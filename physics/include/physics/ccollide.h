@@ -15,6 +15,8 @@ class Verlet;
 class ccollide {
 public:
     // Records the new positions of the constraint's ends and of the particle.
+    // Throws std::logic_error before initphysics and std::invalid_argument
+    // for a null constraint or particle, registering nothing.
     static std::shared_ptr<ccollide> Create(std::shared_ptr<Constraint> c, std::shared_ptr<Verlet> v,
                                             float cv1x, float cv1y, float cv2x, float cv2y,
                                             float vx, float vy);

@@ -16,6 +16,8 @@ public:
     // Links `first` and `second`. A negative `length` measures the current
     // distance between them; `breakpoint` of 0 or less never breaks; a
     // non-zero `solid` also records the constraint in `solidconstraints`.
+    // Throws std::logic_error before initphysics and std::invalid_argument
+    // for a null particle, registering nothing.
     static std::shared_ptr<Constraint> Create(std::shared_ptr<Verlet> first,
                                               std::shared_ptr<Verlet> second, float elasticity,
                                               int32_t breakpoint, int32_t solid, float length);

@@ -23,7 +23,8 @@ public:
     // exactly 1 the rotation offset is the constraint's angle now, so the
     // image starts unrotated and then turns by as much as its constraint
     // turns; with any other value the offset is 0. The remaining arguments
-    // are stored unchecked in the fields of the same names.
+    // are stored unchecked in the fields of the same names. A null constraint
+    // (or, when measuring, a null end) throws std::invalid_argument.
     static std::shared_ptr<PhysicsImage> Create(std::shared_ptr<Constraint> c,
                                                 std::shared_ptr<platform::Image> image, int32_t r,
                                                 int32_t g, int32_t b, float alph, float sclx,

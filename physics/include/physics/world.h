@@ -57,8 +57,9 @@ inline constexpr int32_t polyseggrowth = 100;
 inline constexpr int32_t collisionareagrowth = 10;
 inline constexpr int32_t ccollidegrowth = 300;
 
-// Creates every registry and list. Call it before any other engine operation;
-// later calls return at once and change nothing. Returns 0.
+// Creates every registry and list. Call it before any other engine operation
+// (every Create throws std::logic_error without it); later calls return at
+// once and change nothing. Returns 0.
 int32_t initphysics();
 
 // Returns the engine to its program-start state: registries and lists gone,

@@ -3,6 +3,8 @@
 #include "physics/constraint.h"
 #include "physics/verlet.h"
 
+#include "../world/arguments.h"
+
 namespace physics {
 
 namespace {
@@ -17,11 +19,21 @@ void jump(Verlet& particle, float x, float y) {
 
 constexpr size_t clearedlength = 10;
 
+// A record whose constraint, particle or constraint end was set to null
+// after it was made has nothing to move.
+bool applicable(const ccollide& record) {
+    return record.c && record.c->v1 && record.c->v2 && record.v;
+}
+
 }  // namespace
 
 std::shared_ptr<ccollide> ccollide::Create(std::shared_ptr<Constraint> c, std::shared_ptr<Verlet> v,
-                                           float cv1x, float cv1y, float cv2x, float cv2y,
-                                           float vx, float vy) {
+                                           float cv1x, float cv1y, float cv2x, float cv2y, float vx,
+                                           float vy) {
+    constexpr const char* caller = "physics::ccollide::Create";
+    detail::requireinitialised(caller);
+    detail::requirerecord(c.get(), caller, "the constraint");
+    detail::requirerecord(v.get(), caller, "the particle");
     auto record = std::make_shared<ccollide>();
     record->c = std::move(c);
     record->v = std::move(v);
@@ -45,6 +57,7 @@ int32_t ccollide::clear() {
 int32_t ccollide::update() {
     for (int32_t i = 0; i < ccollidecount; ++i) {
         const ccollide& record = *ccollides[i];
+        if (!applicable(record)) continue;
         jump(*record.c->v1, record.cv1x, record.cv1y);
         jump(*record.c->v2, record.cv2x, record.cv2y);
         jump(*record.v, record.vx, record.vy);

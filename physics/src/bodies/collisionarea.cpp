@@ -1,9 +1,12 @@
 #include "physics/collisionarea.h"
 
+#include "../world/arguments.h"
+
 namespace physics {
 
 std::shared_ptr<CollisionArea> CollisionArea::Create(int32_t typ, float p1, float p2, int32_t id,
                                                      float size1, float size2) {
+    detail::requireinitialised("physics::CollisionArea::Create");
     auto area = std::make_shared<CollisionArea>();
     area->typ = typ;
     area->x = p1;

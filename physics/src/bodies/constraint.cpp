@@ -4,11 +4,17 @@
 
 #include "physics/verlet.h"
 
+#include "../world/arguments.h"
+
 namespace physics {
 
 std::shared_ptr<Constraint> Constraint::Create(std::shared_ptr<Verlet> first,
                                                std::shared_ptr<Verlet> second, float elasticity,
                                                int32_t breakpoint, int32_t solid, float length) {
+    constexpr const char* caller = "physics::Constraint::Create";
+    detail::requireinitialised(caller);
+    detail::requirerecord(first.get(), caller, "the first particle");
+    detail::requirerecord(second.get(), caller, "the second particle");
     auto constraint = std::make_shared<Constraint>();
     constraint->v1 = std::move(first);
     constraint->v2 = std::move(second);

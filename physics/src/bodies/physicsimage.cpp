@@ -6,6 +6,8 @@
 #include "physics/constraint.h"
 #include "physics/verlet.h"
 
+#include "../world/arguments.h"
+
 namespace physics {
 
 float constraintangle(const Constraint& c) {
@@ -19,6 +21,12 @@ std::shared_ptr<PhysicsImage> PhysicsImage::Create(std::shared_ptr<Constraint> c
                                                    int32_t r, int32_t g, int32_t b, float alph,
                                                    float sclx, float scly, int32_t blendmode,
                                                    int32_t measurerotation) {
+    constexpr const char* caller = "physics::PhysicsImage::Create";
+    detail::requirerecord(c.get(), caller, "the constraint");
+    if (measurerotation == 1) {
+        detail::requirerecord(c->v1.get(), caller, "the constraint's first particle");
+        detail::requirerecord(c->v2.get(), caller, "the constraint's second particle");
+    }
     auto picture = std::make_shared<PhysicsImage>();
     picture->c = std::move(c);
     picture->image = std::move(image);

@@ -4,6 +4,8 @@
 
 #include "physics/verlet.h"
 
+#include "../world/arguments.h"
+
 namespace physics {
 
 int32_t segmentorientation(float x1, float y1, float x2, float y2) {
@@ -14,6 +16,7 @@ int32_t segmentorientation(float x1, float y1, float x2, float y2) {
 
 std::shared_ptr<Polyseg> Polyseg::Create(float x1, float y1, float x2, float y2, float friction,
                                          int32_t id) {
+    detail::requireinitialised("physics::Polyseg::Create");
     auto segment = std::make_shared<Polyseg>();
     segment->flipped = segmentorientation(x1, y1, x2, y2);
     segment->X1 = x1;

@@ -1,12 +1,14 @@
 #include "physics/verlet.h"
 
 #include "../truncate.h"
+#include "../world/arguments.h"
 
 namespace physics {
 
 void Verlet::initialise(const std::shared_ptr<Verlet>& particle, float x, float y, float radius,
                         float mass, int32_t id, int32_t active, float offsetx, float offsety,
                         float friction) {
+    detail::requireinitialised("physics::Verlet::Create");
     particle->X = x;
     particle->Y = y;
     particle->OX = x + offsetx;

@@ -17,8 +17,10 @@ constexpr double smallshare = 0.9;
 // proportion, than the true distance of two centres.
 constexpr double floatallowance = 1e-6;
 
+// A position that is not finite yet may still become one: clamptobounds
+// brings an infinite coordinate back inside the bounds at the particle's turn.
 bool maypair(const Verlet& v) {
-    return v.ghost == 0 && std::isfinite(v.X) && std::isfinite(v.Y) && !std::isnan(v.Siz);
+    return v.ghost == 0 && !std::isnan(v.Siz);
 }
 
 }  // namespace

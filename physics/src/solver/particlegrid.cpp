@@ -36,14 +36,18 @@ void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vecto
     filed_.clear();
     if (members.empty()) return;
 
+    // The extent of the members that have a place; the others are filed
+    // when the pass first gives them one.
     double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY;
     for (int32_t i : members) {
         const Verlet& v = *particles[i];
+        if (!finite(v)) continue;
         minx = std::min(minx, static_cast<double>(v.X));
         maxx = std::max(maxx, static_cast<double>(v.X));
         miny = std::min(miny, static_cast<double>(v.Y));
         maxy = std::max(maxy, static_cast<double>(v.Y));
     }
+    if (minx > maxx) minx = maxx = miny = maxy = 0.0;
     const double width = maxx - minx;
     const double height = maxy - miny;
     const double mostcells = std::max(fewestcells, cellspermember * members.size());
@@ -62,13 +66,14 @@ void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vecto
     start_.assign(cells + 1, 0);
     for (int32_t i : members) {
         cell_[i] = cellof(*particles[i]);
-        ++start_[cell_[i] + 1];
+        if (cell_[i] != nocell) ++start_[cell_[i] + 1];
     }
     for (size_t cell = 1; cell <= cells; ++cell) start_[cell] += start_[cell - 1];
-    filed_.resize(members.size());
+    filed_.resize(start_.back());
     std::vector<int32_t>& next = movednext_;  // borrowed as fill positions
     next.assign(start_.begin(), start_.end() - 1);
     for (int32_t i : members) {
+        if (cell_[i] == nocell) continue;
         const Verlet& v = *particles[i];
         const int32_t k = next[cell_[i]]++;
         filed_[k] = {v.X, v.Y, i};
@@ -138,7 +143,7 @@ void ParticleGrid::remove(int32_t i) {
 
 void ParticleGrid::gather(double x, double y, double reach, int32_t after,
                           std::vector<int32_t>& out) const {
-    if (filed_.empty() || !(reach > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (columns_ == 0 || !(reach > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return;
     const double widened = reach * (1.0 + roundingallowance);
     const int32_t left = column(x - widened), right = column(x + widened);
     const int32_t top = row(y - widened), bottom = row(y + widened);

@@ -17,8 +17,9 @@ namespace physics::detail {
 class ParticleGrid {
 public:
     // Fills the grid with the particles of `members` (positions in
-    // `particles`, in increasing order, each with a finite position), in
-    // cells of about `cellsize`.
+    // `particles`, in increasing order), in cells of about `cellsize`. A
+    // member whose position is not finite is filed by the first place() that
+    // finds it finite.
     void build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
                double cellsize);
 

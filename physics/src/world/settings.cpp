@@ -2,6 +2,8 @@
 
 #include "platform/graphics.h"
 
+#include "../truncate.h"
+
 namespace physics {
 
 int32_t boundsleft = 0;
@@ -63,16 +65,17 @@ int32_t resetworld() {
 int32_t setbounds(int32_t x, int32_t y, int32_t w, int32_t h) {
     boundsleft = x;
     boundstop = y;
-    boundsright = x + w;
-    boundsbottom = y + h;
+    // Far-out edges are held at the ends of int32_t rather than wrapping.
+    boundsright = detail::addsaturating(x, w);
+    boundsbottom = detail::addsaturating(y, h);
     return 0;
 }
 
 int32_t setactivearea(int32_t x, int32_t y, int32_t w, int32_t h) {
     activeleft = x;
     activetop = y;
-    activeright = x + w;
-    activebottom = y + h;
+    activeright = detail::addsaturating(x, w);
+    activebottom = detail::addsaturating(y, h);
     return 0;
 }
 

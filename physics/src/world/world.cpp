@@ -1,5 +1,9 @@
 #include "physics/world.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "arguments.h"
 #include "physics/geometry.h"
 #include "physics/settings.h"
 #include "platform/graphics.h"
@@ -44,6 +48,12 @@ void discard(Registry<T>& registry, int32_t& count) {
 }
 
 }  // namespace
+
+void detail::requireinitialised(const char* caller) {
+    if (initialised) return;
+    throw std::logic_error(std::string(caller) +
+                           ": the world has no registries yet; call physics::initphysics() first");
+}
 
 int32_t initphysics() {
     if (initialised) return 0;

@@ -58,6 +58,8 @@ struct OpenedWindow {
 // Opens the window, draws to its back buffer and clears every key's state.
 // Without a display (or when SDL fails otherwise) it returns no window and an
 // error that names the cause and what to try; nothing is printed or exited.
+// SDL's drivers that show nothing (offscreen, dummy) count as no display
+// unless SDL_VIDEODRIVER names them on purpose.
 OpenedWindow openwindow(const WindowSettings& settings);
 
 }  // namespace platform::sdl
