@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "operations.h"
 
 namespace fuzz {
@@ -6,9 +8,15 @@ using namespace physics;
 
 namespace {
 
-// Edges and sizes of the world as the setters take them, kept where their
-// sums cannot overflow.
+// Edges and sizes of the world as the setters take them: mostly around the
+// window, now and then anywhere in int32_t, where the far edges saturate.
 void area(ByteSource& in, int32_t (*setter)(int32_t, int32_t, int32_t, int32_t)) {
+    if (in.pick(8) == 0) {
+        const auto [x, y, w, h] = in.integers<4>(std::numeric_limits<int32_t>::min(),
+                                                 std::numeric_limits<int32_t>::max());
+        setter(x, y, w, h);
+        return;
+    }
     const auto [x, y] = in.integers<2>(-5000, 5000);
     const auto [w, h] = in.integers<2>(-100, 10000);
     setter(x, y, w, h);
@@ -137,7 +145,7 @@ void changeimage(PhysicsImage& p, ByteSource& in) {
 
 }  // namespace
 
-void changesetting(Expected&, ByteSource& in) {
+void changesetting(Expected& expected, ByteSource& in) {
     switch (in.pick(13)) {
         case 0:
             area(in, setbounds);
@@ -185,7 +193,7 @@ void changesetting(Expected&, ByteSource& in) {
             resetworld();
             break;
         default:
-            broadphase = in.pick(2) == 0 ? Broadphase::grid : Broadphase::direct;
+            broadphase = search(expected, in.pick(2) == 0 ? Broadphase::grid : Broadphase::direct);
             break;
     }
 }
@@ -218,6 +226,32 @@ void changeother(Expected& expected, ByteSource& in) {
         default:
             if (std::shared_ptr<PhysicsImage>* p = choose(expected.images, in))
                 changeimage(**p, in);
+            break;
+    }
+}
+
+// A caller may set a record's references to null after making it; the passes
+// and the contacts' update then pass that record over.
+void dropreference(Expected& expected, ByteSource& in) {
+    switch (in.pick(3)) {
+        case 0:
+            if (Made<Constraint>* c = choose(expected.constraints, in)) {
+                (in.pick(2) == 0 ? c->record->v1 : c->record->v2) = nullptr;
+            }
+            break;
+        case 1:
+            if (std::shared_ptr<ccollide>* contact = choose(expected.contacts, in)) {
+                if (in.pick(2) == 0) {
+                    (*contact)->c = nullptr;
+                } else {
+                    (*contact)->v = nullptr;
+                }
+            }
+            break;
+        default:
+            if (std::shared_ptr<PhysicsImage>* image = choose(expected.images, in)) {
+                (*image)->c = nullptr;
+            }
             break;
     }
 }

@@ -39,16 +39,38 @@ struct Expected {
     std::vector<std::shared_ptr<physics::PhysicsImage>> images;
     // maxdiameter only rises within a world.
     std::int32_t maxdiameter = 0;
+    // Whether initphysics has made the registries; without them every
+    // registration is refused.
+    bool initialised = true;
+    // Every input runs twice, the second time with each choice of pair search
+    // turned into the other one, so that the two runs take every step by
+    // different searches and must end every operation with the same bits.
+    bool swapsearch = false;
 
     platform::RecordingBackend* backend = nullptr;
     // Small pictures for particles and constraint images.
     std::vector<std::shared_ptr<platform::Image>> pictures;
 };
 
+// The pair search this run takes where the input chooses `chosen`.
+inline physics::Broadphase search(const Expected& expected, physics::Broadphase chosen) {
+    if (!expected.swapsearch) return chosen;
+    return chosen == physics::Broadphase::grid ? physics::Broadphase::direct
+                                               : physics::Broadphase::grid;
+}
+
 // Any element of a pool, or nullptr for an empty pool.
 template <class T>
 T* choose(std::vector<T>& pool, ByteSource& in) {
     return pool.empty() ? nullptr : &pool[in.pick(pool.size())];
+}
+
+// Any record of a pool, or now and then none at all (nor when the pool is
+// empty), for the calls that must refuse a null record.
+template <class T>
+std::shared_ptr<T> chooseornull(std::vector<Made<T>>& pool, ByteSource& in) {
+    const std::size_t choice = in.pick(pool.size() + 1);
+    return choice < pool.size() ? pool[choice].record : nullptr;
 }
 
 // One of the pictures, or none.
@@ -68,7 +90,13 @@ bool registered(const physics::Registry<T>& registry, std::int32_t count, const 
 [[noreturn]] void fail(const char* what);
 
 // Every registry and list agrees with `expected`, and the registries are
-// consistent: entry i has index i, no gaps, room for the next registration.
+// consistent: entry i has index i, no gaps, room for the next registration
+// (or, without initphysics, no storage and nothing registered).
 void checkinvariants(const Expected& expected);
+
+// The state of every particle ever made, live or not (constraints and
+// contact records move removed ones too), the counts and the last
+// intersection, as one number; equal states give equal numbers.
+std::uint64_t fingerprint(const Expected& expected);
 
 }  // namespace fuzz

@@ -19,6 +19,14 @@ void require(bool holds, const char* what) {
     if (!holds) fail(what);
 }
 
+// Without a world, a registry holds nothing (a contacts' clear may still
+// leave it empty positions).
+template <class T>
+bool holdsnothing(const Registry<T>& registry, std::int32_t count) {
+    return count == 0 && std::all_of(registry.begin(), registry.end(),
+                                     [](const auto& entry) { return entry == nullptr; });
+}
+
 // Live entries at 0 .. count-1 without gaps, each at its own `index`, and at
 // least three free positions, so the next registration finds room.
 template <class T>
@@ -57,6 +65,18 @@ void checkappended(const Registry<T>& registry, std::int32_t count,
 }  // namespace
 
 void checkinvariants(const Expected& expected) {
+    if (!expected.initialised) {
+        require(holdsnothing(physics::verlets, physics::verletcount) &&
+                    holdsnothing(physics::constraints, physics::constraintcount) &&
+                    holdsnothing(physics::solidconstraints, physics::solidcount) &&
+                    holdsnothing(physics::polysegs, physics::polysegcount) &&
+                    holdsnothing(physics::collisionareas, physics::collisionareacount) &&
+                    holdsnothing(physics::ccollides, physics::ccollidecount),
+                "a registry without a world holds something");
+        require(physics::exclusionlist == expected.exclusionlist, "exclusionlist");
+        require(physics::imagelist == expected.imagelist, "imagelist");
+        return;
+    }
     checklive(physics::verlets, physics::verletcount, expected.verlets, "verlets");
     checklive(physics::constraints, physics::constraintcount, expected.constraints, "constraints");
     checklive(physics::polysegs, physics::polysegcount, expected.polysegs, "polysegs");

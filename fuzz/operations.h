@@ -1,7 +1,9 @@
 // The engine operations the fuzzer strings together. Each reads the values
 // it needs from the input, keeps `expected` up to date, and stays within what
-// the engine asks of its callers: an initialised world, finite values,
-// masses of 0 or more, the records it names made by the engine.
+// the engine asks of its callers: finite values, masses of 0 or more, the
+// records it names made by the engine. Where the engine promises to refuse a
+// call (a Create without a world, a null record), they make it too and expect
+// the refusal.
 #pragma once
 
 #include "byte_source.h"
@@ -33,6 +35,7 @@ void removeimage(Expected& expected, ByteSource& in);
 void changesetting(Expected& expected, ByteSource& in);
 void changeverlet(Expected& expected, ByteSource& in);
 void changeother(Expected& expected, ByteSource& in);
+void dropreference(Expected& expected, ByteSource& in);
 
 // running.cpp
 void step(Expected& expected, ByteSource& in);

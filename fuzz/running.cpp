@@ -68,19 +68,33 @@ void draw(Expected& expected, ByteSource& in) {
     expected.backend->clear();
 }
 
-// A new world; the records of the old one live on in the pools.
-void restart(Expected& expected, ByteSource&) {
-    shutdownphysics();
-    initphysics();
-    forget(expected.verlets);
-    forget(expected.constraints);
-    forget(expected.polysegs);
-    forget(expected.areas);
-    expected.solids.clear();
-    expected.contacts.clear();
-    expected.exclusionlist.clear();
-    expected.imagelist.clear();
-    expected.maxdiameter = 0;
+// A new world, no world at all for a while, or a second initphysics, which
+// changes nothing. The records of an old world live on in the pools.
+void restart(Expected& expected, ByteSource& in) {
+    const std::size_t choice = in.pick(3);
+    if (choice != 2) {
+        shutdownphysics();
+        broadphase = search(expected, Broadphase::grid);  // its start value, in this run
+        forget(expected.verlets);
+        forget(expected.constraints);
+        forget(expected.polysegs);
+        forget(expected.areas);
+        expected.solids.clear();
+        expected.contacts.clear();
+        expected.exclusionlist.clear();
+        expected.imagelist.clear();
+        expected.maxdiameter = 0;
+        expected.initialised = false;
+    }
+    if (choice != 1) {
+        initphysics();
+        if (!expected.initialised) {
+            // The lists start empty; what was listed without a world is gone.
+            expected.exclusionlist.clear();
+            expected.imagelist.clear();
+            expected.initialised = true;
+        }
+    }
 }
 
 void geometry(Expected&, ByteSource& in) {
