@@ -1,26 +1,56 @@
 #!/usr/bin/env bash
 # The sandbox in a real window on a virtual X display: keys go in through
-# XTEST, a screenshot must show the particles and the count line, and holding
-# Escape must end the program with status 0.
-#   real_window_test.sh SANDBOX SCREENSHOT
+# XTEST and their effects are read off the screen. The count line must read
+# 1214 at the start, one more after D, 100 more after C, and 3 more after a
+# release and a re-arm by the space bar; a screenshot must show the particles;
+# holding Escape must end the program with status 0. Every wait is bounded,
+# so a key that goes astray fails the test at once.
+#   real_window_test.sh SANDBOX SCREENSHOT TESSERACT
 # Run it under xvfb-run.
 set -euo pipefail
 sandbox=$1
 screenshot=$2
+tesseract=$3
 
 "$sandbox" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Verlet sandbox$" | head -n 1)
-xdotool windowfocus --sync "$window"
-sleep 1
+[ -n "$window" ] || { echo "no sandbox window appeared"; exit 1; }
+timeout 10 xdotool windowfocus --sync "$window"
+read -r x y < <(xdotool getwindowgeometry "$window" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+
+# The number on the count line, read by OCR from the window's top-left corner
+# (white text at (1, 40)), enlarged and turned dark on light.
+count() {
+    import -window root -crop "200x24+$x+$((y + 38))" +repage \
+        -colorspace gray -negate -resize 300% "$screenshot.count.png"
+    "$tesseract" "$screenshot.count.png" - --psm 7 2>/dev/null | sed -n 's/^Particles: *\([0-9]*\).*/\1/p'
+}
+# Waits up to five seconds for the count line to read $1.
+expectcount() {
+    local seen="" deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        seen=$(count)
+        [ "$seen" = "$1" ] && { echo "count $seen"; return 0; }
+        sleep 0.2
+    done
+    echo "the count line reads '$seen', expected $1 ($2)"
+    exit 1
+}
+
+expectcount 1214 "the scene at the start"
 # Without a --window argument xdotool types through XTEST, as a keyboard would.
-for key in d c space; do
-    xdotool key "$key"
-    sleep 0.3
-done
-sleep 2
+xdotool key d
+expectcount 1215 "after D, a heavy ball"
+xdotool key c
+expectcount 1315 "after C, a block of 100"
+xdotool key space  # releases the projectile: no new particle
+sleep 0.5
+xdotool key space  # re-arms: a new projectile of 3
+expectcount 1318 "after a release and a re-arm"
+sleep 1
 import -window root "$screenshot"
 
 # Brightest value (0..1) of a region of the window's picture.
@@ -30,7 +60,6 @@ brightest() {
 mean() {
     convert "$screenshot" -crop "$1" +repage -colorspace gray -format "%[fx:mean]" info:
 }
-read -r x y < <(xdotool getwindowgeometry "$window" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
 # The count line's corner, the column of particles, and a mostly black window.
 text=$(brightest "150x22+$((x + 1))+$((y + 40))")
 column=$(brightest "100x200+$((x + 720))+$((y + 500))")
@@ -46,6 +75,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 xdotool keyup Escape
+kill -0 "$pid" 2>/dev/null && { echo "holding Escape for 5 seconds did not end the program"; exit 1; }
 wait "$pid" || status=$?
 trap - EXIT
 echo "exit status $status"
