@@ -10,6 +10,10 @@ set(cases
   "--frames|3|--keys|2"
   "--frames|3|--keys|2:d,"
   "--frames|3|--bogus"
+  "--frames|3|--gravity"
+  "--frames|3|--gravity|1"
+  "--frames|3|--gravity|x,1"
+  "--frames|3|--gravity|1,0.1y"
   "--hash")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" arguments "${case}")

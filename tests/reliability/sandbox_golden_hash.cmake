@@ -2,16 +2,21 @@
 # every particle's position bits, against the hash of a known good run: any
 # change to what a step computes, or a step that differs from run to run,
 # changes it. The same hash comes from GCC and clang builds at -O0 and -O2
-# (README: Reliability), and from the grid and the direct pair search.
+# (README: Reliability). Two runs take the grid pair search, a third the
+# direct walk.
 set(golden "9196d92e1db2d191")
 set(keys "10:d,20:c,30:space,90:space,150:c,200:d,400:space,700:c,900:space,1200:d")
-foreach(run 1 2)
-  execute_process(COMMAND ${RUNNER} --frames 2000 --keys ${keys} --hash
+foreach(search grid grid direct)
+  set(option "")
+  if(search STREQUAL "direct")
+    set(option --direct)
+  endif()
+  execute_process(COMMAND ${RUNNER} --frames 2000 --keys ${keys} --hash ${option}
     RESULT_VARIABLE status OUTPUT_VARIABLE hash OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "run ${run}: status ${status}")
+    message(FATAL_ERROR "${search} run: status ${status}")
   endif()
   if(NOT hash STREQUAL golden)
-    message(FATAL_ERROR "run ${run}: state hash ${hash}, expected ${golden}")
+    message(FATAL_ERROR "${search} run: state hash ${hash}, expected ${golden}")
   endif()
 endforeach()

@@ -87,3 +87,38 @@ TEST_F(Stepping, TheSegmentPassHasTheLastWord) {
     EXPECT_FLOAT_EQ(v->Y, -10);
     EXPECT_EQ(v->Collided, 1) << "the relaxation cleared it before the segment pass set it";
 }
+
+// A step is the particle pass, then the relaxation, then the segment pass:
+// the world under way, where every order of the three gives another state,
+// steps exactly as the written order does.
+TEST_F(Stepping, AStepRunsTheParticlePassTheRelaxationAndTheSegmentPassInThatOrder) {
+    using Pass = int32_t (*)();
+    struct Order {
+        const char* name;
+        std::vector<Pass> passes;
+    };
+    const Order orders[] = {
+        {"particles, relaxation, segments", {updateverlets, relaxconstraints, collidepolysegs}},
+        {"particles, segments, relaxation", {updateverlets, collidepolysegs, relaxconstraints}},
+        {"relaxation, particles, segments", {relaxconstraints, updateverlets, collidepolysegs}},
+        {"relaxation, segments, particles", {relaxconstraints, collidepolysegs, updateverlets}},
+        {"segments, particles, relaxation", {collidepolysegs, updateverlets, relaxconstraints}},
+        {"segments, relaxation, particles", {collidepolysegs, relaxconstraints, updateverlets}},
+    };
+    const auto underway = [] {
+        buildworld();
+        stepphysics(60);  // the triangle landed on the floor, the loose particle against it
+    };
+    underway();
+    stepphysics(1);
+    const std::vector<uint32_t> stepped = state();
+    for (const Order& order : orders) {
+        underway();
+        for (Pass pass : order.passes) pass();
+        if (&order == &orders[0]) {
+            EXPECT_EQ(state(), stepped) << order.name;
+        } else {
+            EXPECT_NE(state(), stepped) << order.name;
+        }
+    }
+}

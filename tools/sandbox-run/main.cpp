@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <physics/physics.h>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     platform::RecordingBackend headless(1024, 768);
     platform::ScopedBackend installed(headless);
     sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
+    if (options->gravity) std::tie(physics::gravityx, physics::gravityy) = *options->gravity;
     sandbox::Scene scene = sandbox::buildscene();
     for (int frame = 1; frame <= options->frames; ++frame) {
         input.setframe(frame);

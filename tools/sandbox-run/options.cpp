@@ -18,6 +18,23 @@ std::optional<int> parsecount(std::string_view text, int minimum) {
     return value;
 }
 
+std::optional<float> parsereal(std::string_view text) {
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "GX,GY"
+std::optional<std::pair<float, float>> parsepair(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = parsereal(text.substr(0, comma));
+    const auto y = parsereal(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return std::pair{*x, *y};
+}
+
 std::optional<int> parsekey(std::string_view name) {
     if (name == "d") return sandbox::keyd;
     if (name == "c") return sandbox::keyc;
@@ -84,6 +101,9 @@ std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
             options.check = true;
         } else if (argument == "--repeat" && hasvalue) {
             repeat = arguments[++i];
+        } else if (argument == "--gravity" && hasvalue) {
+            options.gravity = parsepair(arguments[++i]);
+            if (!options.gravity) return std::nullopt;
         } else {
             return std::nullopt;
         }

@@ -14,12 +14,14 @@ struct Options {
     bool hash = false;
     bool direct = false;  // the reference pair search instead of the grid
     bool check = false;   // stop with status 1 at the first frame that leaves a bad particle
+    // The world's gravity (units per step per step) in place of the sandbox's.
+    std::optional<std::pair<float, float>> gravity;
 };
 
 inline constexpr const char* usage =
-    "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--repeat P:U] [--hash] [--direct] "
-    "[--check]  (K is d, c or space; --repeat presses the keys again every P frames up to frame "
-    "U)";
+    "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--repeat P:U] [--gravity GX,GY] "
+    "[--hash] [--direct] [--check]  (K is d, c or space; --repeat presses the keys again every P "
+    "frames up to frame U)";
 
 // The options, or nothing when the arguments are not understood.
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments);
