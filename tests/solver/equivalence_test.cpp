@@ -252,22 +252,35 @@ TEST(BroadphaseEquivalence, AParticleClampedBackFromInfinityIsAPartner) {
     shutdownphysics();
 }
 
-// Particles starting at infinities and NaNs among a pile, over many steps:
-// some are clamped back in at once, some never.
+// Particles starting at infinities and NaNs beside a pile, over many steps.
+// The clamp brings most back to the edge of the bounds, just outside the
+// active area, where a partner registered after each one touches it.
 TEST(BroadphaseEquivalence, ParticlesStartingNotFinite) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const auto build = [&] {
         scenes::buildrain(400);
-        const std::pair<float, float> starts[] = {{inf, 100.0f},  {-inf, 100.0f}, {100.0f, inf},
-                                                  {100.0f, -inf}, {nan, 100.0f},  {100.0f, nan},
-                                                  {inf, -inf},    {nan, inf}};
+        setactivearea(boundsleft + 4, boundstop + 4, boundsright - boundsleft - 8,
+                      boundsbottom - boundstop - 8);
+        const float left = static_cast<float>(boundsleft), right = static_cast<float>(boundsright);
+        const float top = static_cast<float>(boundstop), bottom = static_cast<float>(boundsbottom);
+        const float middlex = (left + right) / 2, middley = (top + bottom) / 2;
+        struct Start {
+            float x, y;                // where the particle starts
+            float partnerx, partnery;  // 5 inward of where its clamp puts it
+        };
+        const Start starts[] = {{inf, middley, right - 8, middley},
+                                {-inf, middley, left + 8, middley},
+                                {middlex, inf, middlex, bottom - 8},
+                                {middlex, -inf, middlex, top + 8},
+                                {inf, -inf, right - 7, top + 6},
+                                {nan, middley, right - 8, middley + 20},
+                                {middlex + 20, nan, middlex + 20, bottom - 8}};
         int32_t id = 1000000;
-        for (auto [x, y] : starts) {
-            Verlet::Create(x, y, 3, 0.1f, id++, 1, 0, 0, 0.1f);
-            // Their neighbours in the registry, either side of the clamp's turn.
-            Verlet::Create(50.0f + static_cast<float>(id % 7) * 20.0f, 60, 3, 0.1f, id++, 1, 0, 0,
-                           0.1f);
+        for (const Start& start : starts) {
+            Verlet::Create(start.x, start.y, 3, 0.1f, id, 1, 0, 0, 0.1f);
+            Verlet::Create(start.partnerx, start.partnery, 3, 0.1f, id + 1, 1, 0, 0, 0.1f);
+            id += 2;
         }
     };
     expectsameworld({build, [](int) {}, 150});
