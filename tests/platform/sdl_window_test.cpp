@@ -122,6 +122,10 @@ TEST(SdlWindow, WithNoDisplayAndNoDriverNamedOpeningFails) {
 }
 
 TEST(SdlWindow, ADriverThatShowsNothingOpensWhenNamedOnPurpose) {
+    // SDL's software renderer on a plain surface: offscreen would otherwise
+    // load Mesa's EGL for either, which this test has no need of.
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+    ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     for (const char* named : {"offscreen", "dummy"}) {
         ScopedEnv driver("SDL_VIDEODRIVER", named);
         ScopedEnv display("DISPLAY", std::nullopt);
