@@ -1,6 +1,7 @@
 #include "activearea.h"
-#include "nearbyparticles.h"
+#include "gridsearches.h"
 #include "particlepair.h"
+#include "partnersearch.h"
 #include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
@@ -21,9 +22,9 @@ void integrate() {
 
 // Each pair is seen once, the particle at the lower position as q: `done`
 // marks every particle already taken as q, and the pairing skips it. How q
-// finds its partners is the Partners' business; which partners it tests, in
+// finds its partners is the search's business; which partners it tests, in
 // which order and against which positions is fixed here and in collidepair.
-template <class Partners>
+template <detail::PartnerSearch Partners>
 void separate(Partners& partners) {
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
@@ -65,8 +66,7 @@ int32_t updateverlets() {
         EveryParticle partners;
         separate(partners);
     } else {
-        // Kept from pass to pass, so its storage is not made anew every step.
-        static detail::NearbyParticles partners;
+        detail::NearbyParticles& partners = detail::gridsearches().particles;
         partners.prepare();
         separate(partners);
     }

@@ -5,9 +5,10 @@
 #include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
+#include "gridsearches.h"
+#include "partnersearch.h"
 #include "physics/world.h"
 #include "segmentcontact.h"
-#include "segmentgrid.h"
 
 namespace physics {
 
@@ -16,7 +17,7 @@ namespace {
 // Every particle whose `active` is 1 is clamped; those inside the active
 // area and not ghosts then meet the segments, in registry order. Which
 // segments a particle is tested against is the Segments' business.
-template <class Segments>
+template <detail::SegmentSearch Segments>
 void collideall(Segments& segments) {
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
@@ -69,8 +70,7 @@ int32_t collidepolysegs() {
         EverySegment segments;
         collideall(segments);
     } else {
-        // Kept from pass to pass, so its storage is not made anew every step.
-        static detail::SegmentGrid grid;
+        detail::SegmentGrid& grid = detail::gridsearches().segments;
         grid.build();
         SegmentsOfCell segments{grid};
         collideall(segments);

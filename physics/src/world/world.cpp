@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../solver/gridsearches.h"
 #include "arguments.h"
 #include "physics/geometry.h"
 #include "physics/settings.h"
@@ -39,6 +40,9 @@ namespace {
 
 bool initialised = false;
 
+// The passes' grids, kept from step to step.
+std::unique_ptr<detail::GridSearches> searches;
+
 constexpr int32_t gridcells = 100;
 
 template <class T>
@@ -48,6 +52,11 @@ void discard(Registry<T>& registry, int32_t& count) {
 }
 
 }  // namespace
+
+detail::GridSearches& detail::gridsearches() {
+    if (!searches) searches = std::make_unique<GridSearches>();
+    return *searches;
+}
 
 void detail::requireinitialised(const char* caller) {
     if (initialised) return;
@@ -83,6 +92,7 @@ int32_t shutdownphysics() {
     imagelist.clear();
     exclusionlist.clear();
     cellgrid.clear();
+    searches.reset();
     maxdiameter = 0;
     intersectua = intersectub = intersectx = intersecty = 0.0f;
     detail::resetsettings();
