@@ -10,18 +10,19 @@
 #include <thread>
 
 #include <physics/physics.h>
-#include <sandbox/frame.h>
-#include <sandbox/scene.h>
-#include <sandbox/scripted_input.h>
 
+#include "drawing.h"
 #include "measure.h"
 #include "nullbackend.h"
 #include "peers/peers.h"
+#include "sandboxfill.h"
 #include "scenes.h"
 
 namespace {
 
+using bench::cell;
 using bench::Run;
+using bench::sandboxwith;
 using bench::Timing;
 using bench::whole;
 using physics::Broadphase;
@@ -42,22 +43,6 @@ Run ours(Broadphase broadphase, std::function<void()> build) {
     return {world(broadphase, std::move(build)), whole([] { physics::stepphysics(1); })};
 }
 
-// The sandbox as the program builds it, then `frames` frames with C pressed
-// every `every` frames until it holds `particles`.
-std::function<void()> sandboxwith(int particles, int every = 8) {
-    return [particles, every] {
-        sandbox::configureworld(1024, 768);
-        sandbox::Scene scene = sandbox::buildscene();
-        sandbox::ScriptedInput input;
-        const auto random = [](double low, double) { return low; };
-        for (int frame = 1; physics::verletcount < particles; ++frame) {
-            if (frame % every == 1) input.press(frame, sandbox::keyc);
-            input.setframe(frame);
-            sandbox::updateframe(scene, input, random);
-        }
-    };
-}
-
 // Only the particle pass of each step is timed.
 Run particlepass(Broadphase broadphase, std::function<void()> build, int steps) {
     return {world(Broadphase::grid,
@@ -74,13 +59,6 @@ Run particlepass(Broadphase broadphase, std::function<void()> build, int steps) 
                 return std::chrono::duration<double, std::milli>(end - start).count();
             },
             2, steps};
-}
-
-std::string cell(const Timing& t) {
-    if (t.skipped) return t.note;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f / %.3f", t.median, t.p95);
-    return text + t.note;
 }
 
 double bytesperparticle(const Timing& t, long baseline, int particles) {
@@ -213,7 +191,7 @@ void sandboxframes() {
 
 }  // namespace
 
-// With no argument every table; otherwise the ones named: passes, sandbox, steps.
+// With no argument every table; otherwise the ones named: passes, sandbox, drawing, steps.
 int main(int argc, char** argv) {
     const auto wanted = [argc, argv](std::string_view table) {
         if (argc == 1) return true;
@@ -225,6 +203,7 @@ int main(int argc, char** argv) {
     machine();
     if (wanted("passes")) particlepasses();
     if (wanted("sandbox")) sandboxframes();
+    if (wanted("drawing")) bench::drawing();
     if (wanted("steps")) {
         const long baseline = bench::baselinekb();
         std::printf(

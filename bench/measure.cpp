@@ -26,6 +26,7 @@ struct Report {
     int steps;
     int skipped;
     double projected;
+    double tally;
 };
 
 // Runs past their budget stop early and report the steps they timed.
@@ -38,18 +39,19 @@ Report timesteps(const Run& run) {
     // The first step tells whether the run comes anywhere near its budget.
     const double first = run.step();
     const double projected = first * (run.warmup + run.steps) / 1000.0;
-    if (projected > 3.0 * run.budgetseconds) return {0, 0, 0, 1, projected};
+    if (projected > 3.0 * run.budgetseconds) return {0, 0, 0, 1, projected, 0};
     for (int i = 1; i < run.warmup && !overbudget(); ++i) run.step();
 
     std::vector<double> times;
     times.reserve(run.steps);
     while (static_cast<int>(times.size()) < run.steps && !overbudget()) times.push_back(run.step());
-    if (times.empty()) return {0, 0, 0, 1, milliseconds(Clock::now() - start) / 1000.0};
+    if (times.empty()) return {0, 0, 0, 1, milliseconds(Clock::now() - start) / 1000.0, 0};
     std::sort(times.begin(), times.end());
     const auto at = [&times](double share) {
         return times[static_cast<size_t>(share * static_cast<double>(times.size() - 1) + 0.5)];
     };
-    return {at(0.5), at(0.95), static_cast<int>(times.size()), 0, projected};
+    const double tally = run.tally ? run.tally() : 0.0;
+    return {at(0.5), at(0.95), static_cast<int>(times.size()), 0, projected, tally};
 }
 
 }  // namespace
@@ -90,6 +92,7 @@ Timing measure(const Run& run) {
     timing.median = report.median;
     timing.p95 = report.p95;
     timing.steps = report.steps;
+    timing.tally = report.tally;
     if (report.skipped == 0 && report.steps < run.steps) {
         timing.note = " (" + std::to_string(report.steps) + " steps)";
     }
@@ -100,6 +103,13 @@ Timing measure(const Run& run) {
         timing.note = note;
     }
     return timing;
+}
+
+std::string cell(const Timing& t) {
+    if (t.skipped) return t.note;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f / %.3f", t.median, t.p95);
+    return text + t.note;
 }
 
 long baselinekb() {

@@ -14,6 +14,7 @@ struct Timing {
     long peakkb = 0;  // peak resident memory of the run's process
     bool skipped = false;
     std::string note;
+    double tally = 0.0;  // the run's tally(), when it has one
 };
 
 struct Run {
@@ -25,6 +26,9 @@ struct Run {
     int steps = 600;
     // Runs projected to take longer than this are skipped.
     double budgetseconds = 60.0;
+    // Optional: a figure the run reports beside its times, read after its
+    // last step (SDL calls per frame, say).
+    std::function<double()> tally = nullptr;
 };
 
 // A step timed whole.
@@ -33,6 +37,10 @@ std::function<double()> whole(std::function<void()> step);
 // Builds the scene, takes the warm-up steps, then times each of the steps,
 // in a child process.
 Timing measure(const Run& run);
+
+// The timing as a table cell: "median / 95th percentile" and its note, or
+// why the run was skipped.
+std::string cell(const Timing& t);
 
 // Peak resident memory of a child process that builds nothing.
 long baselinekb();

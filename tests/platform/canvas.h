@@ -74,6 +74,15 @@ public:
         return found;
     }
 
+    // The pixels whose colour differs from the other frame's.
+    int differences(const Frame& other) const {
+        int found = 0;
+        for (int y = 0; y < size_; ++y) {
+            for (int x = 0; x < size_; ++x) found += at(x, y) != other.at(x, y);
+        }
+        return found;
+    }
+
 private:
     int size_;
     std::vector<Uint8> rgba_;
@@ -113,14 +122,22 @@ protected:
         }
     }
 
-    // Fills the whole canvas, opaque.
+    // Fills the whole canvas, opaque, over everything drawn so far.
     void fill(Rgb c) {
+        backend->flush();
         SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
                                static_cast<Uint8>(c.b), 255);
         SDL_RenderClear(renderer_);
     }
 
+    // The pixels, with the lines and ovals the backend holds back drawn first.
     Frame frame() const {
+        if (backend) backend->flush();
+        return rendered();
+    }
+
+    // The pixels as SDL has them, without what the backend holds back.
+    Frame rendered() const {
         std::vector<Uint8> rgba(size * size * 4);
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), size * 4);
         return Frame(size, std::move(rgba));
@@ -131,6 +148,8 @@ protected:
         return frame().drawn(background);
     }
     int count(Rgb colour) const { return frame().count(colour); }
+    // The software renderer on a surface: a present leaves its pixels as they were.
+    bool inmemory() const { return surface_ != nullptr; }
 
     std::unique_ptr<platform::sdl::RendererBackend> backend;
 

@@ -40,8 +40,8 @@ void limitsteps(std::int64_t start, int direction, std::int64_t low, std::int64_
 
 }  // namespace
 
-std::vector<SDL_Point> linepixels(float x1, float y1, float x2, float y2, bool lastpixel,
-                                  const SDL_Rect& clip) {
+void addlinepixels(std::vector<SDL_Point>& pixels, float x1, float y1, float x2, float y2,
+                   bool lastpixel, const SDL_Rect& clip) {
     const std::int64_t ax = pixelof(x1), ay = pixelof(y1);
     const std::int64_t dx = pixelof(x2) - ax, dy = pixelof(y2) - ay;
     const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
@@ -55,14 +55,12 @@ std::vector<SDL_Point> linepixels(float x1, float y1, float x2, float y2, bool l
     } else {
         limitsteps(ay, dy > 0 ? 1 : -1, clip.y, clip.y + clip.h, first, last);
     }
-    std::vector<SDL_Point> pixels;
     for (std::int64_t i = first; i <= last; ++i) {
         const std::int64_t x = steps == 0 ? ax : ax + rounddiv(i * dx, steps);
         const std::int64_t y = steps == 0 ? ay : ay + rounddiv(i * dy, steps);
         if (x < clip.x || x >= clip.x + clip.w || y < clip.y || y >= clip.y + clip.h) continue;
         pixels.push_back({static_cast<int>(x), static_cast<int>(y)});
     }
-    return pixels;
 }
 
 }  // namespace platform::sdl

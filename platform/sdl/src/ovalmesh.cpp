@@ -7,13 +7,15 @@ namespace platform::sdl {
 namespace {
 
 // The row's pixels from `left` to `right` as three triangles about a point
-// on the top edge: SDL's software renderer would take a pair of triangles
-// that form a rectangle for a filled rectangle, which ignores the blend mode.
+// on the top edge. SDL's software renderer takes two consecutive triangles
+// that share an edge and form a rectangle for a filled rectangle, and blends
+// it, with the rest of the call, in the wrong mode; so in a row of one pixel
+// the point is the top right corner, where the middle triangle has no area.
 void addrow(Mesh& mesh, int left, int right, int row, SDL_Color color) {
     const int first = static_cast<int>(mesh.vertices.size());
     const auto x0 = static_cast<float>(left), x1 = static_cast<float>(right + 1);
     const auto y0 = static_cast<float>(row), y1 = static_cast<float>(row + 1);
-    const auto middle = static_cast<float>((left + right + 1) / 2);
+    const auto middle = left == right ? x1 : static_cast<float>((left + right + 1) / 2);
     mesh.vertices.push_back({{x0, y0}, color, {0, 0}});
     mesh.vertices.push_back({{middle, y0}, color, {0, 0}});
     mesh.vertices.push_back({{x1, y0}, color, {0, 0}});
@@ -25,9 +27,8 @@ void addrow(Mesh& mesh, int left, int right, int row, SDL_Color color) {
 
 }  // namespace
 
-Mesh ovalmesh(const Placement& placement, float width, float height, SDL_Color color,
-              const SDL_Rect& clip) {
-    Mesh mesh;
+void addoval(Mesh& mesh, const Placement& placement, float width, float height, SDL_Color color,
+             const SDL_Rect& clip) {
     // The ellipse is centre + M u for |u| <= 1, M's columns being where the
     // placement takes the two radii.
     const SDL_FPoint corner = placement.place(0, 0);
@@ -41,7 +42,7 @@ Mesh ovalmesh(const Placement& placement, float width, float height, SDL_Color c
     const double r = m00 * m10 + m01 * m11;
     const double s = m10 * m10 + m11 * m11;
     const double det = p * s - r * r;
-    if (!(det > 0.0)) return mesh;  // an empty box, or one scaled flat
+    if (!(det > 0.0)) return;  // an empty box, or one scaled flat
 
     const double cx = centre.x, cy = centre.y;
     const double reach = std::sqrt(s);  // half the ellipse's height
@@ -61,7 +62,6 @@ Mesh ovalmesh(const Placement& placement, float width, float height, SDL_Color c
         const int right = std::min(clip.x + clip.w - 1, static_cast<int>(std::floor(high - 0.5)));
         if (left <= right) addrow(mesh, left, right, row, color);
     }
-    return mesh;
 }
 
 }  // namespace platform::sdl

@@ -18,10 +18,11 @@ struct Mesh {
     std::vector<int> indices;
 };
 
-// The ellipse inscribed in the box from the placement's anchor, `width` by
-// `height` before the placement's scale and rotation, limited to the rows
-// and columns of `clip`. Empty when the box is.
-Mesh ovalmesh(const Placement& placement, float width, float height, SDL_Color color,
-              const SDL_Rect& clip);
+// Adds to `mesh` the ellipse inscribed in the box from the placement's
+// anchor, `width` by `height` before the placement's scale and rotation,
+// limited to the rows and columns of `clip`; nothing when the box is empty.
+// The mesh may hold other shapes already: they stay, drawn before this one.
+void addoval(Mesh& mesh, const Placement& placement, float width, float height, SDL_Color color,
+             const SDL_Rect& clip);
 
 }  // namespace platform::sdl

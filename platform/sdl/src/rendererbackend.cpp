@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "blending.h"
+#include "drawbatch.h"
 #include "linepixels.h"
 #include "ovalmesh.h"
 #include "placement.h"
@@ -15,14 +16,33 @@
 #include "texturecache.h"
 
 namespace platform::sdl {
+namespace {
+
+SDL_Color shapecolor(const DrawState& state, const Blending& blend) {
+    return {static_cast<Uint8>(state.red), static_cast<Uint8>(state.green),
+            static_cast<Uint8>(state.blue), blend.alpha};
+}
+
+}  // namespace
 
 RendererBackend::RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock)
     : renderer_(renderer),
       pacer_(clock, hertz),
       textures_(std::make_unique<TextureCache>(renderer)),
-      text_(std::make_unique<TextImages>(*textures_)) {}
+      text_(std::make_unique<TextImages>(*textures_)),
+      batch_(std::make_unique<DrawBatch>(renderer)) {}
 
-RendererBackend::~RendererBackend() = default;
+RendererBackend::~RendererBackend() {
+    flush();
+}
+
+void RendererBackend::flush() {
+    batch_->flush();
+}
+
+long RendererBackend::drawcalls() const {
+    return batch_->calls() + othercalls_;
+}
 
 void RendererBackend::setalpha(float alpha) {
     state_.setalpha(alpha);
@@ -45,29 +65,15 @@ void RendererBackend::drawline(float x1, float y1, float x2, float y2, int lastp
     const Blending blend = blending(state_.blend, state_.alpha);
     if (blend.drawsnothing()) return;
     const SDL_FPoint end = Placement(x1, y1, state_).place(x2 - x1, y2 - y1);
-    const SDL_Rect frame{0, 0, width(), height()};
-    const std::vector<SDL_Point> pixels = linepixels(x1, y1, end.x, end.y, lastpixel == 1, frame);
-    if (pixels.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, blend.mode);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(state_.red),
-                           static_cast<Uint8>(state_.green), static_cast<Uint8>(state_.blue),
-                           blend.alpha);
-    SDL_RenderDrawPoints(renderer_, pixels.data(), static_cast<int>(pixels.size()));
+    addlinepixels(batch_->points(blend.mode, shapecolor(state_, blend)), x1, y1, end.x, end.y,
+                  lastpixel == 1, area());
 }
 
 void RendererBackend::drawoval(float x, float y, float width, float height) {
     const Blending blend = blending(state_.blend, state_.alpha);
     if (blend.drawsnothing()) return;
-    const SDL_Color color{static_cast<Uint8>(state_.red), static_cast<Uint8>(state_.green),
-                          static_cast<Uint8>(state_.blue), blend.alpha};
-    const SDL_Rect frame{0, 0, this->width(), this->height()};
-    const Mesh mesh = ovalmesh(Placement(x, y, state_), width, height, color, frame);
-    if (mesh.indices.empty()) return;
-    // Geometry without a texture blends by the renderer's draw blend mode.
-    SDL_SetRenderDrawBlendMode(renderer_, blend.mode);
-    SDL_RenderGeometry(renderer_, nullptr, mesh.vertices.data(),
-                       static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    addoval(batch_->triangles(blend.mode), Placement(x, y, state_), width, height,
+            shapecolor(state_, blend), area());
 }
 
 void RendererBackend::drawimage(const Image& image, float x, float y, int frame) {
@@ -93,12 +99,20 @@ void RendererBackend::drawimage(const Image& image, float x, float y, int frame)
     const SDL_FPoint handle{x - destination.x, y - destination.y};
     const int mirror = (state_.scalex < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
                        (state_.scaley < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    flush();
     SDL_RenderCopyExF(renderer_, texture, nullptr, &destination, state_.rotation, &handle,
                       static_cast<SDL_RendererFlip>(mirror));
+    ++othercalls_;
 }
 
 void RendererBackend::drawtext(std::string_view text, float x, float y) {
     if (const Image* image = text_->image(text)) drawimage(*image, x, y, 0);
+}
+
+SDL_Rect RendererBackend::area() const {
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
+    return area;
 }
 
 int RendererBackend::width() const {
@@ -114,12 +128,16 @@ int RendererBackend::height() const {
 }
 
 void RendererBackend::cls() {
+    flush();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    ++othercalls_;
 }
 
 void RendererBackend::flip(int sync) {
+    flush();
     SDL_RenderPresent(renderer_);
+    ++othercalls_;
     if (sync == -1) pacer_.pace();
 }
 

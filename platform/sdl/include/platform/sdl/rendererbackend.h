@@ -1,5 +1,7 @@
 // The drawing layer's backend on an SDL renderer: a window's, or a software
-// renderer on a surface in memory.
+// renderer on a surface in memory. Lines and ovals are held back and drawn in
+// batches, before anything that must come after them: an image, text, a
+// clear, a present, and the backend's end.
 #pragma once
 
 #include <memory>
@@ -10,20 +12,30 @@
 #include "platform/pacing.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace platform::sdl {
 
 class TextureCache;
 class TextImages;
+class DrawBatch;
 
 class RendererBackend final : public Backend {
 public:
     // Draws with `renderer`, which must outlive the backend; flip(-1) paces
     // to `hertz` frames per second on `clock`.
     RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock);
-    ~RendererBackend() override;
+    ~RendererBackend() override;  // draws what is held back
 
     const DrawState& state() const { return state_; }
+
+    // Draws the lines and ovals held back. Call it before reading the
+    // renderer's pixels or drawing on the renderer other than through the
+    // backend.
+    void flush();
+    // The SDL calls that drew or presented so far: one per batch of lines or
+    // ovals, image, clear and present.
+    long drawcalls() const;
 
     void setalpha(float alpha) override;
     void setcolor(int red, int green, int blue) override;
@@ -42,11 +54,15 @@ public:
     void pollevents() override;
 
 private:
+    SDL_Rect area() const;  // the whole output, where shapes are clipped
+
     SDL_Renderer* renderer_;
     DrawState state_;
     FramePacer pacer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextImages> text_;  // after textures_: goes first, forgetting its textures
+    std::unique_ptr<DrawBatch> batch_;
+    long othercalls_ = 0;  // draw calls made outside the batch
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,45 @@
+#include "drawbatch.h"
+
+namespace platform::sdl {
+
+bool DrawBatch::Run::operator==(const Run& other) const {
+    return kind == other.kind && mode == other.mode && color.r == other.color.r &&
+           color.g == other.color.g && color.b == other.color.b && color.a == other.color.a;
+}
+
+Mesh& DrawBatch::triangles(SDL_BlendMode mode) {
+    begin({Kind::triangles, mode, {0, 0, 0, 0}});
+    return mesh_;
+}
+
+std::vector<SDL_Point>& DrawBatch::points(SDL_BlendMode mode, SDL_Color color) {
+    begin({Kind::points, mode, color});
+    return points_;
+}
+
+void DrawBatch::begin(const Run& run) {
+    if (run == run_) return;
+    flush();
+    run_ = run;
+}
+
+void DrawBatch::flush() {
+    if (mesh_.indices.empty() && points_.empty()) return;
+    // Geometry without a texture blends by the renderer's draw blend mode too.
+    SDL_SetRenderDrawBlendMode(renderer_, run_.mode);
+    if (run_.kind == Kind::triangles) {
+        SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
+                           static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
+                           static_cast<int>(mesh_.indices.size()));
+    } else {
+        SDL_SetRenderDrawColor(renderer_, run_.color.r, run_.color.g, run_.color.b, run_.color.a);
+        SDL_RenderDrawPoints(renderer_, points_.data(), static_cast<int>(points_.size()));
+    }
+    ++calls_;
+    // Cleared, not freed: the next frame fills them again.
+    mesh_.vertices.clear();
+    mesh_.indices.clear();
+    points_.clear();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,52 @@
+// The ovals and lines of a pass gathered into as few SDL draw calls as keep
+// their order. Triangles without a texture take their colour and alpha from
+// their vertices, so ovals start a new call only when the blend mode changes;
+// points take the renderer's one draw colour, so lines start one when the
+// blend mode, the colour or the alpha changes. Anything drawn past the batch
+// (an image, a clear, a present, a read of the pixels) must flush it first.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "ovalmesh.h"
+
+namespace platform::sdl {
+
+class DrawBatch {
+public:
+    explicit DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Where to add the triangles of shapes blended by `mode`; what is
+    // pending in any other run is drawn first.
+    Mesh& triangles(SDL_BlendMode mode);
+    // Where to add the pixels of lines blended by `mode` in `color`, likewise.
+    std::vector<SDL_Point>& points(SDL_BlendMode mode, SDL_Color color);
+
+    // Draws what is pending, in one SDL call if anything is.
+    void flush();
+    // The SDL draw calls made so far.
+    long calls() const { return calls_; }
+
+private:
+    enum class Kind { triangles, points };
+    // What every shape of one SDL call shares.
+    struct Run {
+        Kind kind = Kind::triangles;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_Color color{0, 0, 0, 0};  // of points only
+
+        bool operator==(const Run& other) const;
+    };
+
+    void begin(const Run& run);
+
+    SDL_Renderer* renderer_;
+    Run run_;
+    Mesh mesh_;
+    std::vector<SDL_Point> points_;
+    long calls_ = 0;
+};
+
+}  // namespace platform::sdl
