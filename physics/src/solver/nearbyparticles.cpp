@@ -28,7 +28,16 @@ bool maypair(const Verlet& v) {
 void NearbyParticles::prepare() {
     const int32_t count = verletcount;
     particles_.resize(count);
-    for (int32_t i = 0; i < count; ++i) particles_[i] = verlets[i].get();
+    x_.resize(count);
+    y_.resize(count);
+    radius_.resize(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const Verlet& v = *verlets[i];
+        particles_[i] = verlets[i].get();
+        x_[i] = v.X;
+        y_[i] = v.Y;
+        radius_[i] = v.Siz;
+    }
     layer_.assign(count, nolayer);
     maxreach_ = maxdiameter;
     for (Layer& layer : layers_) {
@@ -59,8 +68,10 @@ void NearbyParticles::prepare() {
         layers_[layer].members.push_back(i);
         layers_[layer].largestradius = std::max(layers_[layer].largestradius, double{v.Siz});
     }
-    // Pushes in a pile move a particle by a fraction of its radius.
-    slack_ = std::clamp(0.5 + 0.3 * smallradius, 0.5, 0.5 + 0.3 * maxreach_);
+    // In a crowded pile q's pushes carry it several radii during its turn.
+    // Gathering a radius beyond its reach saves most gathering again; the
+    // extra candidates cost little, turned down on the compact copies.
+    slack_ = std::clamp(smallradius, 0.5, 0.5 + 0.3 * maxreach_);
     for (int layer = 0; layer < 2; ++layer) {
         // Cells about as wide as a small particle's search reaches.
         const double reach = std::min(maxreach_, smallradius + layers_[layer].largestradius);
@@ -69,6 +80,8 @@ void NearbyParticles::prepare() {
 }
 
 void NearbyParticles::moved(int32_t i) {
+    x_[i] = particles_[i]->X;
+    y_[i] = particles_[i]->Y;
     if (layer_[i] != nolayer) layers_[layer_[i]].grid.place(i);
 }
 
@@ -90,11 +103,21 @@ void NearbyParticles::gather(const Verlet& q, int32_t after) {
     std::sort(candidates_.begin(), candidates_.end());
 }
 
+// The float differences are those collidepair takes, and a pair it pushes
+// is nearer than the sum of the radii on both axes.
+bool NearbyParticles::maytouch(const Verlet& q, int32_t j) const {
+    const float dx = q.X - x_[j];
+    const float dy = q.Y - y_[j];
+    const double touching = static_cast<double>(q.Siz) + radius_[j];
+    return std::fabs(dx) < touching && std::fabs(dy) < touching;
+}
+
 void NearbyParticles::pair(int32_t, Verlet& q) {
     gather(q, -1);
     size_t k = 0;
     while (k < candidates_.size()) {
         const int32_t j = candidates_[k++];
+        if (!maytouch(q, j)) continue;
         Verlet& p = *particles_[j];
         const float px = p.X, py = p.Y, qx = q.X, qy = q.Y;
         collidepair(q, p);

@@ -42,7 +42,16 @@ private:
 
     void gather(const Verlet& q, int32_t after);
 
+    // Whether candidate j can touch q where both are now; false only when
+    // collidepair would change nothing.
+    bool maytouch(const Verlet& q, int32_t j) const;
+
     std::vector<Verlet*> particles_;
+    // Each particle's centre as last seen, and its radius, so that most
+    // candidates are turned down without reading their records.
+    std::vector<float> x_;
+    std::vector<float> y_;
+    std::vector<float> radius_;
     std::vector<uint8_t> layer_;  // each particle's layer, or nolayer
     Layer layers_[2];
     double maxreach_ = 0.0;  // maxdiameter

@@ -17,6 +17,10 @@ constexpr double fewestcells = 64.0;
 // cells it visits a superset of the ones the exact test could accept.
 constexpr double roundingallowance = 1e-9;
 
+// Filing again costs about as much as reading the entries once; below this
+// many left behind it is not worth it.
+constexpr int32_t fewleftbehind = 64;
+
 bool finite(const Verlet& v) {
     return std::isfinite(v.X) && std::isfinite(v.Y);
 }
@@ -26,15 +30,14 @@ bool finite(const Verlet& v) {
 void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
                          double cellsize) {
     particles_ = &particles;
-    cell_.assign(particles.size(), nocell);
-    entry_.resize(particles.size());
-    moved_.clear();
-    movednext_.clear();
-    movedprevious_.clear();
+    slots_.assign(particles.size(), Slot{});
     columns_ = rows_ = 0;
-    start_.assign(1, 0);
-    filed_.clear();
-    if (members.empty()) return;
+    pending_.clear();
+    members_ = leftbehind_ = 0;
+    if (members.empty()) {
+        file();
+        return;
+    }
 
     // The extent of the members that have a place; the others are filed
     // when the pass first gives them one.
@@ -58,28 +61,49 @@ void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vecto
     inversesize_ = 1.0 / size;
     columns_ = static_cast<int32_t>(width / size) + 1;
     rows_ = static_cast<int32_t>(height / size) + 1;
-    const size_t cells = static_cast<size_t>(columns_) * rows_;
-    movedhead_.assign(cells, gone);
-    movedinrow_.assign(rows_, 0);
 
-    // File the members cell by cell: count them, then lay the cells out.
-    start_.assign(cells + 1, 0);
     for (int32_t i : members) {
-        cell_[i] = cellof(*particles[i]);
-        if (cell_[i] != nocell) ++start_[cell_[i] + 1];
-    }
-    for (size_t cell = 1; cell <= cells; ++cell) start_[cell] += start_[cell - 1];
-    filed_.resize(start_.back());
-    std::vector<int32_t>& next = movednext_;  // borrowed as fill positions
-    next.assign(start_.begin(), start_.end() - 1);
-    for (int32_t i : members) {
-        if (cell_[i] == nocell) continue;
         const Verlet& v = *particles[i];
-        const int32_t k = next[cell_[i]]++;
-        filed_[k] = {v.X, v.Y, i};
-        entry_[i] = k;
+        const int32_t cell = cellof(v);
+        if (cell != nocell) pending_.push_back({cell, {v.X, v.Y, i}});
     }
-    next.clear();
+    file();
+}
+
+void ParticleGrid::file() {
+    const size_t cells = static_cast<size_t>(columns_) * rows_;
+    start_.assign(cells + 1, 0);
+    for (const auto& [cell, entry] : pending_) ++start_[cell + 1];
+    for (size_t cell = 1; cell <= cells; ++cell) start_[cell] += start_[cell - 1];
+    filed_.resize(pending_.size());
+    nextfree_.assign(start_.begin(), start_.end() - 1);
+    for (const auto& [cell, entry] : pending_) {
+        const int32_t k = nextfree_[cell]++;
+        filed_[k] = entry;
+        slots_[entry.index] = {cell, k, false};
+    }
+    arrivals_.clear();
+    nextarrival_.clear();
+    firstarrival_.assign(cells, none);
+    arrivalsinrow_.assign(rows_, 0);
+    members_ = static_cast<int32_t>(pending_.size());
+    leftbehind_ = 0;
+    pending_.clear();
+}
+
+void ParticleGrid::tidy() {
+    if (leftbehind_ < fewleftbehind || leftbehind_ < members_) return;
+    pending_.clear();
+    const int32_t cells = columns_ * rows_;
+    for (int32_t cell = 0; cell < cells; ++cell) {
+        for (int32_t k = start_[cell]; k < start_[cell + 1]; ++k) {
+            if (filed_[k].index != none) pending_.push_back({cell, filed_[k]});
+        }
+        for (int32_t k = firstarrival_[cell]; k != none; k = nextarrival_[k]) {
+            if (arrivals_[k].index != none) pending_.push_back({cell, arrivals_[k]});
+        }
+    }
+    file();
 }
 
 int32_t ParticleGrid::cellof(const Verlet& v) const {
@@ -87,58 +111,46 @@ int32_t ParticleGrid::cellof(const Verlet& v) const {
     return row(v.Y) * columns_ + column(v.X);
 }
 
-ParticleGrid::Entry& ParticleGrid::entryof(int32_t i) {
-    const int32_t k = entry_[i];
-    return k >= 0 ? filed_[k] : moved_[-1 - k];
+ParticleGrid::Entry& ParticleGrid::entryof(const Slot& slot) {
+    return slot.arrived ? arrivals_[slot.entry] : filed_[slot.entry];
 }
 
 void ParticleGrid::leave(int32_t i) {
-    const int32_t cell = cell_[i];
-    if (cell == nocell) return;
-    cell_[i] = nocell;
-    const int32_t k = entry_[i];
-    if (k >= 0) {
-        filed_[k].index = gone;
-        return;
-    }
-    // A moved entry is unlinked, so searches never walk past departed members.
-    const int32_t node = -1 - k;
-    const int32_t next = movednext_[node], previous = movedprevious_[node];
-    if (previous != gone) {
-        movednext_[previous] = next;
-    } else {
-        movedhead_[cell] = next;
-    }
-    if (next != gone) movedprevious_[next] = previous;
-    --movedinrow_[cell / columns_];
+    Slot& slot = slots_[i];
+    if (slot.cell == nocell) return;
+    entryof(slot).index = none;
+    slot = Slot{};
+    --members_;
+    ++leftbehind_;
 }
 
 void ParticleGrid::place(int32_t i) {
     const Verlet& v = *(*particles_)[i];
     const int32_t cell = cellof(v);
-    if (cell == cell_[i]) {
+    Slot& slot = slots_[i];
+    if (cell == slot.cell) {
         if (cell == nocell) return;
-        Entry& entry = entryof(i);
+        Entry& entry = entryof(slot);
         entry.x = v.X;
         entry.y = v.Y;
         return;
     }
     leave(i);
-    if (cell == nocell) return;
-    cell_[i] = cell;
-    entry_[i] = -1 - static_cast<int32_t>(moved_.size());
-    const auto node = static_cast<int32_t>(moved_.size());
-    const int32_t next = movedhead_[cell];
-    moved_.push_back({v.X, v.Y, i});
-    movednext_.push_back(next);
-    movedprevious_.push_back(gone);
-    if (next != gone) movedprevious_[next] = node;
-    movedhead_[cell] = node;
-    ++movedinrow_[cell / columns_];
+    if (cell != nocell) {
+        const auto k = static_cast<int32_t>(arrivals_.size());
+        arrivals_.push_back({v.X, v.Y, i});
+        nextarrival_.push_back(firstarrival_[cell]);
+        firstarrival_[cell] = k;
+        ++arrivalsinrow_[cell / columns_];
+        slot = {cell, k, true};
+        ++members_;
+    }
+    tidy();
 }
 
 void ParticleGrid::remove(int32_t i) {
     leave(i);
+    tidy();
 }
 
 void ParticleGrid::gather(double x, double y, double reach, int32_t after,
@@ -147,7 +159,7 @@ void ParticleGrid::gather(double x, double y, double reach, int32_t after,
     const double widened = reach * (1.0 + roundingallowance);
     const int32_t left = column(x - widened), right = column(x + widened);
     const int32_t top = row(y - widened), bottom = row(y + widened);
-    // Gone entries have index -1, which is never above `after`.
+    // Entries left behind have index `none`, which is never above `after`.
     const auto take = [&](const Entry& entry) {
         if (entry.index > after && std::fabs(entry.x - x) < reach &&
             std::fabs(entry.y - y) < reach) {
@@ -158,9 +170,11 @@ void ParticleGrid::gather(double x, double y, double reach, int32_t after,
         const int32_t first = cy * columns_ + left;
         const int32_t last = cy * columns_ + right;
         for (int32_t k = start_[first]; k < start_[last + 1]; ++k) take(filed_[k]);
-        if (movedinrow_[cy] == 0) continue;
+        if (arrivalsinrow_[cy] == 0) continue;
         for (int32_t cell = first; cell <= last; ++cell) {
-            for (int32_t k = movedhead_[cell]; k != gone; k = movednext_[k]) take(moved_[k]);
+            for (int32_t k = firstarrival_[cell]; k != none; k = nextarrival_[k]) {
+                take(arrivals_[k]);
+            }
         }
     }
 }

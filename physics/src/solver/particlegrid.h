@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace physics {
@@ -17,9 +18,8 @@ namespace physics::detail {
 class ParticleGrid {
 public:
     // Fills the grid with the particles of `members` (positions in
-    // `particles`, in increasing order), in cells of about `cellsize`. A
-    // member whose position is not finite is filed by the first place() that
-    // finds it finite.
+    // `particles`), in cells of about `cellsize`. A member whose position is
+    // not finite is filed by the first place() that finds it finite.
     void build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
                double cellsize);
 
@@ -34,14 +34,22 @@ public:
 
 private:
     static constexpr int32_t nocell = -1;
-    static constexpr int32_t gone = -1;  // an entry whose member has left it
+    static constexpr int32_t none = -1;  // no entry; also the index of an entry left behind
 
     // A member's centre as the grid last saw it, so a search reads no
     // particle records.
     struct Entry {
         float x;
         float y;
-        int32_t index;  // gone once the member has left
+        int32_t index;  // the member, or `none` once it has left this entry
+    };
+
+    // Where a member's entry is: filed with its cell, or in its cell's list
+    // of arrivals since the entries were last filed.
+    struct Slot {
+        int32_t cell = nocell;
+        int32_t entry = none;
+        bool arrived = false;
     };
 
     int32_t column(double x) const { return cellindex(x, originx_, columns_); }
@@ -55,8 +63,13 @@ private:
         return static_cast<int32_t>(cells);  // truncation is the floor here
     }
     int32_t cellof(const Verlet& v) const;
-    Entry& entryof(int32_t i);
+    Entry& entryof(const Slot& slot);
     void leave(int32_t i);
+    // Files every entry in `pending_` cell by cell and forgets the arrivals.
+    void file();
+    // Files the entries again once more of them are left behind than in use,
+    // so that searches read mostly members.
+    void tidy();
 
     const std::vector<Verlet*>* particles_ = nullptr;
     double originx_ = 0.0;
@@ -64,22 +77,24 @@ private:
     double inversesize_ = 0.0;  // 1 / the cell size
     int32_t columns_ = 0;
     int32_t rows_ = 0;
-    // The members as filed when the grid was built, cell after cell in row
-    // order: cell c holds filed_[start_[c] .. start_[c + 1]), so the cells of
-    // one row that a search covers are one run of entries.
+    // Cell c's filed entries are filed_[start_[c] .. start_[c + 1]), cell
+    // after cell in row order, so the cells of one row that a search covers
+    // are one run of entries.
     std::vector<int32_t> start_;
     std::vector<Entry> filed_;
-    // Members that changed cells since: a doubly linked list per cell, and a
-    // count per row so a search skips rows that have none.
-    std::vector<Entry> moved_;
-    std::vector<int32_t> movednext_;
-    std::vector<int32_t> movedprevious_;
-    std::vector<int32_t> movedhead_;
-    std::vector<int32_t> movedinrow_;
-    // Each particle's cell (nocell when not in the grid) and its entry: k >= 0
-    // is filed_[k], k < 0 is moved_[-1 - k].
-    std::vector<int32_t> cell_;
-    std::vector<int32_t> entry_;
+    // Arrivals: a list per cell, newest first, and a count per row so that a
+    // search skips rows without any.
+    std::vector<Entry> arrivals_;
+    std::vector<int32_t> nextarrival_;
+    std::vector<int32_t> firstarrival_;
+    std::vector<int32_t> arrivalsinrow_;
+    std::vector<Slot> slots_;  // one per particle
+    int32_t members_ = 0;      // entries in use
+    int32_t leftbehind_ = 0;   // entries whose member has left them
+    // Entries with their cells, waiting to be filed, and where the next
+    // entry of each cell goes while they are.
+    std::vector<std::pair<int32_t, Entry>> pending_;
+    std::vector<int32_t> nextfree_;
 };
 
 }  // namespace physics::detail
