@@ -12,6 +12,7 @@
 #include <physics/physics.h>
 
 #include "drawing.h"
+#include "floor.h"
 #include "measure.h"
 #include "nullbackend.h"
 #include "peers/peers.h"
@@ -41,6 +42,12 @@ std::function<void()> world(Broadphase broadphase, std::function<void()> build) 
 
 Run ours(Broadphase broadphase, std::function<void()> build) {
     return {world(broadphase, std::move(build)), whole([] { physics::stepphysics(1); })};
+}
+
+// The same scene stepped by the floor (floor.h).
+Run floor(std::function<void()> build) {
+    auto pass = std::make_shared<bench::Floor>();
+    return {world(Broadphase::grid, std::move(build)), whole([pass] { pass->step(); })};
 }
 
 // Only the particle pass of each step is timed.
@@ -82,9 +89,9 @@ void machine() {
 void wholesteps(long baseline) {
     std::printf("## Whole step, milliseconds per step (median / 95th percentile of 600 steps)\n\n");
     std::printf(
-        "| scene | particles | ours, grid | ours, direct | Box2D 2.4.1 | Chipmunk 7 | "
-        "ours vs Box2D | ours vs Chipmunk | bytes per particle |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+        "| scene | particles | ours, grid | floor | ours / floor | ours, direct | Box2D 2.4.1 | "
+        "Chipmunk 7 | ours vs Box2D | ours vs Chipmunk | bytes per particle |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     struct Row {
         const char* name;
         int particles;
@@ -102,6 +109,7 @@ void wholesteps(long baseline) {
     };
     for (const Row& row : rows) {
         const Timing grid = bench::measure(ours(Broadphase::grid, row.build));
+        const Timing plain = bench::measure(floor(row.build));
         const Timing direct = bench::measure(ours(Broadphase::direct, row.build));
         Timing box2d, chipmunk;
         box2d.skipped = chipmunk.skipped = true;
@@ -117,8 +125,9 @@ void wholesteps(long baseline) {
             std::snprintf(text, sizeof text, "%.3f", grid.median / peer.median);
             return std::string(text);
         };
-        std::printf("| %s | %d | %s | %s | %s | %s | %s | %s | %.0f |\n", row.name, row.particles,
-                    cell(grid).c_str(), cell(direct).c_str(), cell(box2d).c_str(),
+        std::printf("| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %.0f |\n", row.name,
+                    row.particles, cell(grid).c_str(), cell(plain).c_str(),
+                    ratio(grid, plain).c_str(), cell(direct).c_str(), cell(box2d).c_str(),
                     cell(chipmunk).c_str(), share(box2d).c_str(), share(chipmunk).c_str(),
                     bytesperparticle(grid, baseline, row.particles));
         std::fflush(stdout);
@@ -169,6 +178,7 @@ void sandboxframes() {
         "percentile)\n\n");
     const auto build = sandboxwith(20000);
     const Timing step = bench::measure(ours(Broadphase::grid, build));
+    const Timing plain = bench::measure(floor(build));
     static bench::NullBackend screen;
     const Timing drawing =
         bench::measure({world(Broadphase::grid,
@@ -185,8 +195,9 @@ void sandboxframes() {
                             const auto end = std::chrono::steady_clock::now();
                             return std::chrono::duration<double, std::milli>(end - start).count();
                         }});
-    std::printf("| step | drawing passes | frame budget at 60 per second |\n");
-    std::printf("|---|---|---|\n| %s | %s | 16.7 |\n\n", cell(step).c_str(), cell(drawing).c_str());
+    std::printf("| step | floor | step / floor | drawing passes | frame budget at 60 per second |\n");
+    std::printf("|---|---|---|---|---|\n| %s | %s | %s | %s | 16.7 |\n\n", cell(step).c_str(),
+                cell(plain).c_str(), ratio(step, plain).c_str(), cell(drawing).c_str());
 }
 
 }  // namespace
