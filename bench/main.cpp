@@ -195,14 +195,35 @@ void sandboxframes() {
                             const auto end = std::chrono::steady_clock::now();
                             return std::chrono::duration<double, std::milli>(end - start).count();
                         }});
-    std::printf("| step | floor | step / floor | drawing passes | frame budget at 60 per second |\n");
+    std::printf(
+        "| step | floor | step / floor | drawing passes | frame budget at 60 per second |\n");
     std::printf("|---|---|---|---|---|\n| %s | %s | %s | %s | 16.7 |\n\n", cell(step).c_str(),
                 cell(plain).c_str(), ratio(step, plain).c_str(), cell(drawing).c_str());
 }
 
 }  // namespace
 
-// With no argument every table; otherwise the ones named: passes, sandbox, drawing, steps.
+// A big world's memory, and what is left of it once shutdownphysics has
+// run: the resident memory of its process after the last step, against
+// that of a process that built nothing.
+void memoryreturned() {
+    std::printf("## Memory given back by shutdownphysics, KB resident\n\n");
+    const auto afterwards = [] {
+        physics::shutdownphysics();
+        return static_cast<double>(bench::residentkb());
+    };
+    const Timing empty = bench::measure({[] {}, [] { return 0.0; }, 0, 1, 60.0, afterwards});
+    const Timing rain =
+        bench::measure({world(Broadphase::grid, [] { scenes::buildrain(100000); }),
+                        whole([] { physics::stepphysics(1); }), 0, 60, 600.0, afterwards});
+    std::printf(
+        "| world | at its largest | after shutdownphysics | a process that built nothing |\n");
+    std::printf("|---|---|---|---|\n| rain of 100,000, 60 steps | %ld | %.0f | %.0f |\n\n",
+                rain.peakkb, rain.tally, empty.tally);
+}
+
+// With no argument every table; otherwise the ones named: passes, sandbox, drawing, memory,
+// steps.
 int main(int argc, char** argv) {
     const auto wanted = [argc, argv](std::string_view table) {
         if (argc == 1) return true;
@@ -215,6 +236,7 @@ int main(int argc, char** argv) {
     if (wanted("passes")) particlepasses();
     if (wanted("sandbox")) sandboxframes();
     if (wanted("drawing")) bench::drawing();
+    if (wanted("memory")) memoryreturned();
     if (wanted("steps")) {
         const long baseline = bench::baselinekb();
         std::printf(

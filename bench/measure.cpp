@@ -112,6 +112,15 @@ std::string cell(const Timing& t) {
     return text + t.note;
 }
 
+long residentkb() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 long baselinekb() {
     return measure({[] {}, [] { return 0.0; }, 0, 1}).peakkb;
 }

@@ -45,4 +45,7 @@ std::string cell(const Timing& t);
 // Peak resident memory of a child process that builds nothing.
 long baselinekb();
 
+// Resident memory of this process now.
+long residentkb();
+
 }  // namespace bench

@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "../solver/gridsearches.h"
 #include "arguments.h"
 #include "physics/geometry.h"
@@ -98,6 +102,11 @@ int32_t shutdownphysics() {
     detail::resetsettings();
     platform::automidhandle(false);
     initialised = false;
+#if defined(__GLIBC__)
+    // The allocator keeps what a big world freed for reuse; hand it back to
+    // the system, so a program that restarts small does not stay big.
+    malloc_trim(0);
+#endif
     return 0;
 }
 
