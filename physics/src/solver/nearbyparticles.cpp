@@ -27,13 +27,11 @@ bool maypair(const Verlet& v) {
 
 void NearbyParticles::prepare() {
     const int32_t count = verletcount;
-    particles_.resize(count);
     x_.resize(count);
     y_.resize(count);
     radius_.resize(count);
     for (int32_t i = 0; i < count; ++i) {
         const Verlet& v = *verlets[i];
-        particles_[i] = verlets[i].get();
         x_[i] = v.X;
         y_[i] = v.Y;
         radius_[i] = v.Siz;
@@ -48,12 +46,12 @@ void NearbyParticles::prepare() {
     std::vector<float>& radii = radii_;
     radii.clear();
     if (maxdiameter > 0) {  // otherwise no pair gets past the axis test
-        for (const Verlet* v : particles_) {
-            if (maypair(*v)) radii.push_back(v->Siz);
+        for (int32_t i = 0; i < count; ++i) {
+            if (maypair(*verlets[i])) radii.push_back(radius_[i]);
         }
     }
     if (radii.empty()) {
-        for (Layer& layer : layers_) layer.grid.build(particles_, layer.members, 1.0);
+        for (Layer& layer : layers_) layer.grid.build(x_, y_, layer.members, 1.0);
         return;
     }
     const auto split = radii.begin() + static_cast<ptrdiff_t>(smallshare * (radii.size() - 1));
@@ -61,7 +59,7 @@ void NearbyParticles::prepare() {
     const double smallradius = *split;
 
     for (int32_t i = 0; i < count; ++i) {
-        const Verlet& v = *particles_[i];
+        const Verlet& v = *verlets[i];
         if (!maypair(v)) continue;
         const uint8_t layer = v.Siz <= smallradius ? 0 : 1;
         layer_[i] = layer;
@@ -75,14 +73,15 @@ void NearbyParticles::prepare() {
     for (int layer = 0; layer < 2; ++layer) {
         // Cells about as wide as a small particle's search reaches.
         const double reach = std::min(maxreach_, smallradius + layers_[layer].largestradius);
-        layers_[layer].grid.build(particles_, layers_[layer].members, reach + slack_);
+        layers_[layer].grid.build(x_, y_, layers_[layer].members, reach + slack_);
     }
 }
 
 void NearbyParticles::moved(int32_t i) {
-    x_[i] = particles_[i]->X;
-    y_[i] = particles_[i]->Y;
-    if (layer_[i] != nolayer) layers_[layer_[i]].grid.place(i);
+    const Verlet& v = *verlets[i];
+    x_[i] = v.X;
+    y_[i] = v.Y;
+    if (layer_[i] != nolayer) layers_[layer_[i]].grid.place(i, v.X, v.Y);
 }
 
 void NearbyParticles::taken(int32_t i) {
@@ -118,7 +117,7 @@ void NearbyParticles::pair(int32_t, Verlet& q) {
     while (k < candidates_.size()) {
         const int32_t j = candidates_[k++];
         if (!maytouch(q, j)) continue;
-        Verlet& p = *particles_[j];
+        Verlet& p = *verlets[j];
         const float px = p.X, py = p.Y, qx = q.X, qy = q.Y;
         collidepair(q, p);
         if (p.X != px || p.Y != py) moved(j);

@@ -46,7 +46,6 @@ private:
     // collidepair would change nothing.
     bool maytouch(const Verlet& q, int32_t j) const;
 
-    std::vector<Verlet*> particles_;
     // Each particle's centre as last seen, and its radius, so that most
     // candidates are turned down without reading their records.
     std::vector<float> x_;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "physics/verlet.h"
-
 namespace physics::detail {
 
 namespace {
@@ -21,16 +19,15 @@ constexpr double roundingallowance = 1e-9;
 // many left behind it is not worth it.
 constexpr int32_t fewleftbehind = 64;
 
-bool finite(const Verlet& v) {
-    return std::isfinite(v.X) && std::isfinite(v.Y);
+bool finite(float x, float y) {
+    return std::isfinite(x) && std::isfinite(y);
 }
 
 }  // namespace
 
-void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
-                         double cellsize) {
-    particles_ = &particles;
-    slots_.assign(particles.size(), Slot{});
+void ParticleGrid::build(const std::vector<float>& x, const std::vector<float>& y,
+                         const std::vector<int32_t>& members, double cellsize) {
+    slots_.assign(x.size(), Slot{});
     columns_ = rows_ = 0;
     pending_.clear();
     members_ = leftbehind_ = 0;
@@ -43,12 +40,11 @@ void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vecto
     // when the pass first gives them one.
     double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY;
     for (int32_t i : members) {
-        const Verlet& v = *particles[i];
-        if (!finite(v)) continue;
-        minx = std::min(minx, static_cast<double>(v.X));
-        maxx = std::max(maxx, static_cast<double>(v.X));
-        miny = std::min(miny, static_cast<double>(v.Y));
-        maxy = std::max(maxy, static_cast<double>(v.Y));
+        if (!finite(x[i], y[i])) continue;
+        minx = std::min(minx, static_cast<double>(x[i]));
+        maxx = std::max(maxx, static_cast<double>(x[i]));
+        miny = std::min(miny, static_cast<double>(y[i]));
+        maxy = std::max(maxy, static_cast<double>(y[i]));
     }
     if (minx > maxx) minx = maxx = miny = maxy = 0.0;
     const double width = maxx - minx;
@@ -63,9 +59,8 @@ void ParticleGrid::build(const std::vector<Verlet*>& particles, const std::vecto
     rows_ = static_cast<int32_t>(height / size) + 1;
 
     for (int32_t i : members) {
-        const Verlet& v = *particles[i];
-        const int32_t cell = cellof(v);
-        if (cell != nocell) pending_.push_back({cell, {v.X, v.Y, i}});
+        const int32_t cell = cellof(x[i], y[i]);
+        if (cell != nocell) pending_.push_back({cell, {x[i], y[i], i}});
     }
     file();
 }
@@ -106,9 +101,9 @@ void ParticleGrid::tidy() {
     file();
 }
 
-int32_t ParticleGrid::cellof(const Verlet& v) const {
-    if (!finite(v)) return nocell;
-    return row(v.Y) * columns_ + column(v.X);
+int32_t ParticleGrid::cellof(float x, float y) const {
+    if (!finite(x, y)) return nocell;
+    return row(y) * columns_ + column(x);
 }
 
 ParticleGrid::Entry& ParticleGrid::entryof(const Slot& slot) {
@@ -124,21 +119,20 @@ void ParticleGrid::leave(int32_t i) {
     ++leftbehind_;
 }
 
-void ParticleGrid::place(int32_t i) {
-    const Verlet& v = *(*particles_)[i];
-    const int32_t cell = cellof(v);
+void ParticleGrid::place(int32_t i, float x, float y) {
+    const int32_t cell = cellof(x, y);
     Slot& slot = slots_[i];
     if (cell == slot.cell) {
         if (cell == nocell) return;
         Entry& entry = entryof(slot);
-        entry.x = v.X;
-        entry.y = v.Y;
+        entry.x = x;
+        entry.y = y;
         return;
     }
     leave(i);
     if (cell != nocell) {
         const auto k = static_cast<int32_t>(arrivals_.size());
-        arrivals_.push_back({v.X, v.Y, i});
+        arrivals_.push_back({x, y, i});
         nextarrival_.push_back(firstarrival_[cell]);
         firstarrival_[cell] = k;
         ++arrivalsinrow_[cell / columns_];

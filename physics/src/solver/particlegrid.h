@@ -9,23 +9,18 @@
 #include <utility>
 #include <vector>
 
-namespace physics {
-class Verlet;
-}
-
 namespace physics::detail {
 
 class ParticleGrid {
 public:
-    // Fills the grid with the particles of `members` (positions in
-    // `particles`), in cells of about `cellsize`. A member whose position is
-    // not finite is filed by the first place() that finds it finite.
-    void build(const std::vector<Verlet*>& particles, const std::vector<int32_t>& members,
-               double cellsize);
+    // Fills the grid with the `members`, particle i at (x[i], y[i]), in cells
+    // of about `cellsize`. A member whose position is not finite is filed by
+    // the first place() that finds it finite.
+    void build(const std::vector<float>& x, const std::vector<float>& y,
+               const std::vector<int32_t>& members, double cellsize);
 
-    // Follows member i to its current position (out of the grid while its
-    // position is not finite).
-    void place(int32_t i);
+    // Follows member i to (x, y) (out of the grid while that is not finite).
+    void place(int32_t i, float x, float y);
     // Takes member i out of the grid for good.
     void remove(int32_t i);
     // Appends to `out` every member above position `after` whose centre lies
@@ -62,7 +57,7 @@ private:
         if (cells >= count - 1) return count - 1;
         return static_cast<int32_t>(cells);  // truncation is the floor here
     }
-    int32_t cellof(const Verlet& v) const;
+    int32_t cellof(float x, float y) const;
     Entry& entryof(const Slot& slot);
     void leave(int32_t i);
     // Files every entry in `pending_` cell by cell and forgets the arrivals.
@@ -71,7 +66,6 @@ private:
     // so that searches read mostly members.
     void tidy();
 
-    const std::vector<Verlet*>* particles_ = nullptr;
     double originx_ = 0.0;
     double originy_ = 0.0;
     double inversesize_ = 0.0;  // 1 / the cell size
