@@ -75,7 +75,7 @@ void ParticleGrid::file() {
     for (const auto& [cell, entry] : pending_) {
         const int32_t k = nextfree_[cell]++;
         filed_[k] = entry;
-        slots_[entry.index] = {cell, k, false};
+        slots_[entry.index] = {cell, k};
     }
     arrivals_.clear();
     nextarrival_.clear();
@@ -107,7 +107,8 @@ int32_t ParticleGrid::cellof(float x, float y) const {
 }
 
 ParticleGrid::Entry& ParticleGrid::entryof(const Slot& slot) {
-    return slot.arrived ? arrivals_[slot.entry] : filed_[slot.entry];
+    const auto filed = static_cast<int32_t>(filed_.size());
+    return slot.entry < filed ? filed_[slot.entry] : arrivals_[slot.entry - filed];
 }
 
 void ParticleGrid::leave(int32_t i) {
@@ -136,7 +137,7 @@ void ParticleGrid::place(int32_t i, float x, float y) {
         nextarrival_.push_back(firstarrival_[cell]);
         firstarrival_[cell] = k;
         ++arrivalsinrow_[cell / columns_];
-        slot = {cell, k, true};
+        slot = {cell, static_cast<int32_t>(filed_.size()) + k};
         ++members_;
     }
     tidy();

@@ -39,12 +39,11 @@ private:
         int32_t index;  // the member, or `none` once it has left this entry
     };
 
-    // Where a member's entry is: filed with its cell, or in its cell's list
-    // of arrivals since the entries were last filed.
+    // Where a member's entry is. Entries are numbered through the filed ones
+    // first, then the arrivals since they were filed.
     struct Slot {
         int32_t cell = nocell;
         int32_t entry = none;
-        bool arrived = false;
     };
 
     int32_t column(double x) const { return cellindex(x, originx_, columns_); }
