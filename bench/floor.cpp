@@ -7,54 +7,15 @@
 
 #include <physics/physics.h>
 
+// The engine's own pair push and active-area test, so the floor does the
+// same work per pair.
+#include "solver/activearea.h"
+#include "solver/particlepair.h"
+
 namespace bench {
 
-namespace {
-
 using physics::Verlet;
-
-bool insideactivearea(const Verlet& v) {
-    return static_cast<float>(physics::activeleft) < v.X &&
-           v.X < static_cast<float>(physics::activeright) &&
-           static_cast<float>(physics::activetop) < v.Y &&
-           v.Y < static_cast<float>(physics::activebottom);
-}
-
-// The engine's push: friction both ways, q moved by collisionresponse of its
-// mass share, p by 0.3 of its own.
-void push(Verlet& q, Verlet& p) {
-    const float dx = q.X - p.X;
-    const float dy = q.Y - p.Y;
-    if (q.ID == p.ID || physics::idsexcluded(q.ID, p.ID)) return;
-    const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-    const double touching = static_cast<double>(q.Siz) + p.Siz;
-    if (!(dist < touching && dist > 0.0)) return;
-    q.fricap -= p.friccr;
-    p.fricap -= q.friccr;
-    const double mass = static_cast<double>(q.mass) + p.mass;
-    if (mass == 0.0) return;
-    const double px = (dist - touching) * (dx / dist);
-    const double py = (dist - touching) * (dy / dist);
-    if (q.active == 1) {
-        q.X = static_cast<float>(q.X - px * (p.mass / mass * 2.0) * physics::collisionresponse);
-        q.Y = static_cast<float>(q.Y - py * (p.mass / mass * 2.0) * physics::collisionresponse);
-    }
-    if (p.active == 1) {
-        p.X = static_cast<float>(p.X + px * (q.mass / mass * 2.0) * 0.3);
-        p.Y = static_cast<float>(p.Y + py * (q.mass / mass * 2.0) * 0.3);
-    }
-}
-
-// Only particles the pass processes push; obstacles are pushed by them.
-void visit(Verlet& a, Verlet& b) {
-    if (a.done != 0) {
-        push(a, b);
-    } else if (b.done != 0) {
-        push(b, a);
-    }
-}
-
-}  // namespace
+using physics::detail::insideactivearea;
 
 void Floor::build() {
     double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY;
@@ -79,7 +40,9 @@ void Floor::build() {
     for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
     members_.resize(partners_.size());
     fill_.assign(start_.begin(), start_.end() - 1);
-    for (size_t i = 0; i < partners_.size(); ++i) members_[fill_[cells_[i]]++] = partners_[i];
+    for (size_t i = 0; i < partners_.size(); ++i) {
+        members_[fill_[cells_[i]]++] = static_cast<int>(i);
+    }
 }
 
 int Floor::cell(const Verlet& v) const {
@@ -91,20 +54,23 @@ int Floor::cell(const Verlet& v) const {
 void Floor::particlepass() {
     const int32_t count = physics::verletcount;
     partners_.clear();
+    pushes_.clear();
     for (int32_t i = 0; i < count; ++i) {
         Verlet& v = *physics::verlets[i];
         if (v.active != 0 && insideactivearea(v)) v.update();
     }
     for (int32_t i = 0; i < count; ++i) {
         Verlet& v = *physics::verlets[i];
+        bool processed = false;
         if (v.active == 1) {
             physics::clamptobounds(v);
-            if (insideactivearea(v)) {
-                v.done = 1;  // processed: it pushes
-                v.Collided = 0;
-            }
+            processed = insideactivearea(v);
+            if (processed) v.Collided = 0;
         }
-        if (v.ghost == 0 && std::isfinite(v.X) && std::isfinite(v.Y)) partners_.push_back(&v);
+        if (v.ghost == 0 && std::isfinite(v.X) && std::isfinite(v.Y)) {
+            partners_.push_back(&v);
+            pushes_.push_back(processed);
+        }
     }
     build();
     // Each pair once: a cell with itself, and with the next cell and the
@@ -113,20 +79,28 @@ void Floor::particlepass() {
         for (int x = 0; x < columns_; ++x) {
             const int here = y * columns_ + x;
             for (int k = start_[here]; k < start_[here + 1]; ++k) {
-                Verlet& a = *members_[k];
-                for (int l = k + 1; l < start_[here + 1]; ++l) visit(a, *members_[l]);
+                const int a = members_[k];
+                for (int l = k + 1; l < start_[here + 1]; ++l) visit(a, members_[l]);
                 for (const auto& [nx, ny] :
                      {std::pair{x + 1, y}, {x - 1, y + 1}, {x, y + 1}, {x + 1, y + 1}}) {
                     if (nx < 0 || nx >= columns_ || ny >= rows_) continue;
                     const int there = ny * columns_ + nx;
                     for (int l = start_[there]; l < start_[there + 1]; ++l) {
-                        visit(a, *members_[l]);
+                        visit(a, members_[l]);
                     }
                 }
             }
         }
     }
-    for (int32_t i = 0; i < count; ++i) physics::verlets[i]->done = 0;
+}
+
+// Only particles the pass processes push; obstacles are pushed by them.
+void Floor::visit(int a, int b) {
+    if (pushes_[a]) {
+        physics::detail::collidepair(*partners_[a], *partners_[b]);
+    } else if (pushes_[b]) {
+        physics::detail::collidepair(*partners_[b], *partners_[a]);
+    }
 }
 
 void Floor::step() {

@@ -26,14 +26,17 @@ private:
     // each cell's particles are one run of `members_`.
     void build();
     int cell(const physics::Verlet& v) const;
+    // Partners a and b (positions in partners_).
+    void visit(int a, int b);
 
     std::vector<physics::Verlet*> partners_;
+    std::vector<bool> pushes_;  // whether each partner is processed by the pass
     double originx_ = 0, originy_ = 0, size_ = 1;
     int columns_ = 0, rows_ = 0;
     std::vector<int> start_;
     std::vector<int> cells_;
     std::vector<int> fill_;
-    std::vector<physics::Verlet*> members_;
+    std::vector<int> members_;  // partners, cell by cell
 };
 
 }  // namespace bench
