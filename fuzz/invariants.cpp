@@ -65,6 +65,8 @@ void checkappended(const Registry<T>& registry, std::int32_t count,
 }  // namespace
 
 void checkinvariants(const Expected& expected) {
+    require(physics::exclusionlist == expected.exclusionlist, "exclusionlist");
+    require(physics::imagelist == expected.imagelist, "imagelist");
     if (!expected.initialised) {
         require(holdsnothing(physics::verlets, physics::verletcount) &&
                     holdsnothing(physics::constraints, physics::constraintcount) &&
@@ -73,8 +75,6 @@ void checkinvariants(const Expected& expected) {
                     holdsnothing(physics::collisionareas, physics::collisionareacount) &&
                     holdsnothing(physics::ccollides, physics::ccollidecount),
                 "a registry without a world holds something");
-        require(physics::exclusionlist == expected.exclusionlist, "exclusionlist");
-        require(physics::imagelist == expected.imagelist, "imagelist");
         return;
     }
     checklive(physics::verlets, physics::verletcount, expected.verlets, "verlets");
@@ -89,8 +89,6 @@ void checkinvariants(const Expected& expected) {
                 "solidconstraints caindex");
     }
     checkappended(physics::ccollides, physics::ccollidecount, expected.contacts, "ccollides");
-    require(physics::exclusionlist == expected.exclusionlist, "exclusionlist");
-    require(physics::imagelist == expected.imagelist, "imagelist");
     require(physics::maxdiameter >= expected.maxdiameter, "maxdiameter fell");
 }
 

@@ -4,6 +4,7 @@
 #include "physics/verlet.h"
 
 #include "../world/arguments.h"
+#include "constraintends.h"
 
 namespace physics {
 
@@ -22,7 +23,7 @@ constexpr size_t clearedlength = 10;
 // A record whose constraint, particle or constraint end was set to null
 // after it was made has nothing to move.
 bool applicable(const ccollide& record) {
-    return record.c && record.c->v1 && record.c->v2 && record.v;
+    return record.c && detail::hasends(*record.c) && record.v;
 }
 
 }  // namespace

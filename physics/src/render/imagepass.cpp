@@ -6,12 +6,14 @@
 #include "physics/verlet.h"
 #include "platform/graphics.h"
 
+#include "../bodies/constraintends.h"
+
 namespace physics {
 namespace {
 
 // An image made without a picture or a constraint has nothing to draw.
 bool drawable(const PhysicsImage& picture) {
-    return picture.image && picture.c && picture.c->v1 && picture.c->v2;
+    return picture.image && picture.c && detail::hasends(*picture.c);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "physics/verlet.h"
 #include "platform/graphics.h"
 
+#include "../bodies/constraintends.h"
 #include "../truncate.h"
 
 namespace physics {
@@ -37,7 +38,7 @@ int32_t drawconstraints() {
     const int32_t count = constraintcount;
     for (int32_t i = 0; i < count; ++i) {
         const Constraint& c = *constraints[i];
-        if (c.hidden != 0 || !c.v1 || !c.v2) continue;
+        if (c.hidden != 0 || !detail::hasends(c)) continue;
         drawworldline(c.v1->X, c.v1->Y, c.v2->X, c.v2->Y);
     }
     return 0;

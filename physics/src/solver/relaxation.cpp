@@ -7,6 +7,8 @@
 #include "physics/verlet.h"
 #include "physics/world.h"
 
+#include "../bodies/constraintends.h"
+
 namespace physics {
 
 namespace {
@@ -94,7 +96,7 @@ int32_t relaxconstraints() {
         const int32_t count = constraintcount;
         for (int32_t i = 0; i < count; ++i) {
             Constraint& c = *constraints[i];
-            if (!c.v1 || !c.v2) continue;  // an end set to null after Create
+            if (!detail::hasends(c)) continue;
             relax(c, finalpass);
             if (lastpass && c.setremove != 0) {
                 const std::shared_ptr<Constraint> removed = constraints[i];  // outlives its removal
