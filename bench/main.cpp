@@ -17,7 +17,8 @@
 #include "nullbackend.h"
 #include "peers/peers.h"
 #include "sandboxfill.h"
-#include "scenes.h"
+#include <scenes/cloth.h>
+#include <scenes/rain.h>
 
 namespace {
 
@@ -105,7 +106,7 @@ void wholesteps(long baseline) {
         {"rain", 5000, [] { scenes::buildrain(5000); }, true, false},
         {"rain", 20000, [] { scenes::buildrain(20000); }, true, false},
         {"rain", 100000, [] { scenes::buildrain(100000); }, true, false},
-        {"cloth 100 x 100", 10000, [] { scenes::buildcloth(100); }, false, true},
+        {"cloth 100 x 100", 10000, [] { scenes::buildcloth(scenes::clothlayout(100)); }, false, true},
     };
     for (const Row& row : rows) {
         const Timing grid = bench::measure(ours(Broadphase::grid, row.build));

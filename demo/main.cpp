@@ -8,8 +8,8 @@
 #include <platform/random.h>
 #include <platform/sdl/window.h>
 #include <sandbox/frame.h>
-#include <sandbox/keyboard_input.h>
-#include <sandbox/scene.h>
+#include <scenes/keyboard_input.h>
+#include <scenes/sandbox.h>
 
 int main() {
     physics::initphysics();
@@ -27,9 +27,9 @@ int main() {
         return 1;
     }
 
-    sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
-    sandbox::Scene scene = sandbox::buildscene();
-    sandbox::KeyboardInput keyboard;
+    scenes::sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
+    scenes::sandbox::Scene scene = scenes::sandbox::buildscene();
+    scenes::KeyboardInput keyboard;
     sandbox::runframes(scene, keyboard, platform::rnd);
     return 0;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "peers.h"
-#include "scenes.h"
+#include <scenes/cloth.h>
+#include <scenes/rain.h>
 
 namespace bench::peers {
 

@@ -2,15 +2,15 @@
 
 #include <physics/physics.h>
 #include <sandbox/frame.h>
-#include <sandbox/scene.h>
-#include <sandbox/scripted_input.h>
+#include <scenes/sandbox.h>
+#include <scenes/scripted_input.h>
 
 #include "support/fresh_world.h"
 
 using namespace physics;
-using sandbox::keyc;
-using sandbox::keyd;
-using sandbox::keyspace;
+using scenes::keyc;
+using scenes::keyd;
+using scenes::keyspace;
 
 namespace {
 
@@ -29,8 +29,8 @@ class SandboxFrames : public FreshWorld {
 protected:
     void SetUp() override {
         FreshWorld::SetUp();
-        sandbox::configureworld(1024, 768);
-        scene = sandbox::buildscene();
+        scenes::sandbox::configureworld(1024, 768);
+        scene = scenes::sandbox::buildscene();
     }
 
     // Runs frames first .. last with the scripted presses.
@@ -41,8 +41,8 @@ protected:
         }
     }
 
-    sandbox::Scene scene;
-    sandbox::ScriptedInput input;
+    scenes::sandbox::Scene scene;
+    scenes::ScriptedInput input;
     FixedRandom random{{100.0, 254.99, 180.5}};
 };
 
@@ -52,7 +52,7 @@ TEST_F(SandboxFrames, SceneCountsAndTheFirstFramesText) {
     EXPECT_EQ(polysegcount, 2);
     EXPECT_EQ(scene.nextid, 1203);
     run(1, 1);
-    EXPECT_EQ(sandbox::particlecounttext(), "Particles: 1214");
+    EXPECT_EQ(scenes::sandbox::particlecounttext(), "Particles: 1214");
 }
 
 TEST_F(SandboxFrames, KeysAddBodies) {
@@ -81,13 +81,13 @@ TEST_F(SandboxFrames, TwoPressesInOneFrameActAsOne) {
 TEST_F(SandboxFrames, SpaceReleasesThenRearmsThenReleases) {
     input.press(1, keyspace);
     run(1, 1);
-    EXPECT_EQ(scene.sling, sandbox::Sling::released);
+    EXPECT_EQ(scene.sling, scenes::sandbox::Sling::released);
     EXPECT_EQ(constraintcount, 12);
     EXPECT_EQ(verletcount, 1214);
 
     input.press(2, keyspace);
     run(2, 2);
-    EXPECT_EQ(scene.sling, sandbox::Sling::armed);
+    EXPECT_EQ(scene.sling, scenes::sandbox::Sling::armed);
     EXPECT_EQ(constraintcount, 16);
     EXPECT_EQ(verletcount, 1217);
     for (int i = 1214; i < 1217; ++i) EXPECT_EQ(verlets[i]->ID, 1203);
@@ -96,7 +96,7 @@ TEST_F(SandboxFrames, SpaceReleasesThenRearmsThenReleases) {
 
     input.press(3, keyspace);
     run(3, 3);
-    EXPECT_EQ(scene.sling, sandbox::Sling::released);
+    EXPECT_EQ(scene.sling, scenes::sandbox::Sling::released);
     EXPECT_EQ(constraintcount, 15);
 }
 
@@ -145,7 +145,7 @@ TEST_F(SandboxFrames, RearmPutsTheLeverBackKeepingItsVelocity) {
     }
     input.press(31, keyspace);
     input.setframe(31);
-    sandbox::applykeys(scene, input, std::ref(random));
+    scenes::sandbox::applykeys(scene, input, std::ref(random));
     for (size_t i = 0; i < std::size(starts); ++i) {
         const auto& particle = *starts[i].particle;
         EXPECT_EQ(particle.X, starts[i].x);

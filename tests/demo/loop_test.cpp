@@ -5,7 +5,7 @@
 #include <physics/physics.h>
 #include <platform/recording.h>
 #include <sandbox/frame.h>
-#include <sandbox/scene.h>
+#include <scenes/sandbox.h>
 
 #include "support/fresh_world.h"
 
@@ -15,11 +15,11 @@ namespace {
 
 // Holds Escape from the check before frame `escapefrom` on, and counts those
 // checks: the loop asks once before every frame.
-class EscapeAfter : public sandbox::Input {
+class EscapeAfter : public scenes::Input {
 public:
     explicit EscapeAfter(int escapefrom) : escapefrom(escapefrom) {}
     bool held(int key) override {
-        if (key != sandbox::keyescape) return false;
+        if (key != scenes::keyescape) return false;
         ++checks;
         return checks >= escapefrom;
     }
@@ -38,12 +38,12 @@ class SandboxLoop : public FreshWorld {
 protected:
     void SetUp() override {
         FreshWorld::SetUp();
-        sandbox::configureworld(1024, 768);
-        scene = sandbox::buildscene();
+        scenes::sandbox::configureworld(1024, 768);
+        scene = scenes::sandbox::buildscene();
     }
     platform::RecordingBackend screen{1024, 768};
     platform::ScopedBackend installed{screen};
-    sandbox::Scene scene;
+    scenes::sandbox::Scene scene;
 };
 
 TEST_F(SandboxLoop, EscapeHeldEndsTheLoopBeforeTheNextFrameIsCleared) {

@@ -9,7 +9,7 @@
 #include <physics/physics.h>
 #include <platform/graphics.h>
 #include <platform/recording.h>
-#include <sandbox/scene.h>
+#include <scenes/sandbox.h>
 
 #include "support/fresh_world.h"
 
@@ -19,12 +19,12 @@ class SandboxStartUp : public FreshWorld {
 protected:
     void SetUp() override {
         FreshWorld::SetUp();
-        sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
-        scene = sandbox::buildscene();
+        scenes::sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
+        scene = scenes::sandbox::buildscene();
     }
     platform::RecordingBackend screen{1024, 768};  // the program's window
     platform::ScopedBackend installed{screen};
-    sandbox::Scene scene;
+    scenes::sandbox::Scene scene;
 };
 
 TEST_F(SandboxStartUp, WorldSettings) {
@@ -109,7 +109,7 @@ TEST_F(SandboxStartUp, ParticlesInRegistryOrder) {
     EXPECT_EQ(scene.weightright, verlets[5]);
     EXPECT_EQ(scene.weightleft, verlets[6]);
     EXPECT_EQ(scene.nextid, 1203);
-    EXPECT_EQ(scene.sling, sandbox::Sling::armed);
+    EXPECT_EQ(scene.sling, scenes::sandbox::Sling::armed);
 }
 
 TEST_F(SandboxStartUp, LinksInRegistryOrder) {

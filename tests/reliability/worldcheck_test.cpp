@@ -8,7 +8,7 @@
 #include <physics/physics.h>
 
 #include "support/fresh_world.h"
-#include "worldcheck.h"
+#include <scenes/worldcheck.h>
 
 using namespace physics;
 
@@ -46,7 +46,7 @@ TEST_P(WorldCheck, ReportsTheFirstBadParticle) {
     v->Y = fault.y;
     v->OX = fault.ox;
     v->OY = fault.oy;
-    const auto report = sandboxrun::badparticle();
+    const auto report = scenes::badparticle();
     if (*fault.report == '\0') {
         EXPECT_FALSE(report) << *report;
         return;

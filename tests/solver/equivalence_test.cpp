@@ -14,11 +14,12 @@
 
 #include <physics/physics.h>
 #include <sandbox/frame.h>
-#include <sandbox/scene.h>
-#include <sandbox/scripted_input.h>
+#include <scenes/sandbox.h>
+#include <scenes/scripted_input.h>
 
 #include "open_world.h"
-#include "scenes.h"
+#include <scenes/cloth.h>
+#include <scenes/rain.h>
 
 using namespace physics;
 
@@ -95,29 +96,29 @@ private:
 }  // namespace
 
 TEST(BroadphaseEquivalence, SandboxWithKeys) {
-    sandbox::Scene sandboxscene;
-    sandbox::ScriptedInput input;
+    scenes::sandbox::Scene sandboxscene;
+    scenes::ScriptedInput input;
     auto random = [](double low, double) { return low; };
     Scene scene{[&] {
-                    sandbox::configureworld(1024, 768);
-                    sandboxscene = sandbox::buildscene();
+                    scenes::sandbox::configureworld(1024, 768);
+                    sandboxscene = scenes::sandbox::buildscene();
                     // A hits query uses its presses up: script them anew for each run.
                     input = {};
-                    for (auto [frame, key] : {std::pair{5, sandbox::keyd},
-                                              {20, sandbox::keyc},
-                                              {40, sandbox::keyspace},
-                                              {90, sandbox::keyspace},
-                                              {100, sandbox::keyd},
-                                              {130, sandbox::keyc},
-                                              {150, sandbox::keyspace},
-                                              {200, sandbox::keyspace},
-                                              {210, sandbox::keyc}}) {
+                    for (auto [frame, key] : {std::pair{5, scenes::keyd},
+                                              {20, scenes::keyc},
+                                              {40, scenes::keyspace},
+                                              {90, scenes::keyspace},
+                                              {100, scenes::keyd},
+                                              {130, scenes::keyc},
+                                              {150, scenes::keyspace},
+                                              {200, scenes::keyspace},
+                                              {210, scenes::keyc}}) {
                         input.press(frame, key);
                     }
                 },
                 [&](int frame) {
                     input.setframe(frame);
-                    sandbox::applykeys(sandboxscene, input, random);
+                    scenes::sandbox::applykeys(sandboxscene, input, random);
                 },
                 300};
     expectsameworld(scene);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include <physics/physics.h>
-#include <sandbox/scene.h>
+#include <scenes/sandbox.h>
 
 #include "support/fresh_world.h"
 
@@ -12,8 +12,8 @@ using namespace physics;
 using SandboxScene = FreshWorld;
 
 TEST_F(SandboxScene, TenSecondsOfStepsStayFiniteAndInsideTheBounds) {
-    sandbox::configureworld(1024, 768);
-    const sandbox::Scene scene = sandbox::buildscene();
+    scenes::sandbox::configureworld(1024, 768);
+    const scenes::sandbox::Scene scene = scenes::sandbox::buildscene();
     ASSERT_EQ(verletcount, 1214);
     ASSERT_EQ(constraintcount, 13);
     ASSERT_EQ(polysegcount, 2);

@@ -11,12 +11,12 @@
 #include <platform/random.h>
 #include <platform/recording.h>
 #include <sandbox/frame.h>
-#include <sandbox/scene.h>
-#include <sandbox/scripted_input.h>
+#include <scenes/sandbox.h>
+#include <scenes/scripted_input.h>
 #include <sandbox/state.h>
 
 #include "options.h"
-#include "worldcheck.h"
+#include <scenes/worldcheck.h>
 
 int main(int argc, char** argv) {
     const auto options = sandboxrun::parseoptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    sandbox::ScriptedInput input;
+    scenes::ScriptedInput input;
     for (const auto& [frame, key] : options->presses) input.press(frame, key);
 
     physics::initphysics();
@@ -33,13 +33,13 @@ int main(int argc, char** argv) {
     // No window: a recording backend stands in for one of the program's size.
     platform::RecordingBackend headless(1024, 768);
     platform::ScopedBackend installed(headless);
-    sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
+    scenes::sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
     if (options->gravity) std::tie(physics::gravityx, physics::gravityy) = *options->gravity;
-    sandbox::Scene scene = sandbox::buildscene();
+    scenes::sandbox::Scene scene = scenes::sandbox::buildscene();
     for (int frame = 1; frame <= options->frames; ++frame) {
         input.setframe(frame);
         sandbox::updateframe(scene, input, platform::rnd);
-        const auto fault = options->check ? sandboxrun::badparticle() : std::nullopt;
+        const auto fault = options->check ? scenes::badparticle() : std::nullopt;
         if (fault) {
             std::fprintf(stderr, "sandbox-run: after frame %d, %s\n", frame, fault->c_str());
             return 1;

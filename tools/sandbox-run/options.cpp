@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include <sandbox/input.h>
+#include <scenes/input.h>
 
 namespace sandboxrun {
 
@@ -36,9 +36,9 @@ std::optional<std::pair<float, float>> parsepair(std::string_view text) {
 }
 
 std::optional<int> parsekey(std::string_view name) {
-    if (name == "d") return sandbox::keyd;
-    if (name == "c") return sandbox::keyc;
-    if (name == "space") return sandbox::keyspace;
+    if (name == "d") return scenes::keyd;
+    if (name == "c") return scenes::keyc;
+    if (name == "space") return scenes::keyspace;
     return std::nullopt;
 }
 

@@ -1,32 +1,18 @@
-// The sandbox's frame: keys create and release bodies, the world takes one
-// step, and the world and the particle count are drawn.
+// The sandbox program's frame: the keys' work, one simulation step, and the
+// world and the particle count drawn.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "sandbox/input.h"
-#include "sandbox/scene.h"
+#include <scenes/input.h>
+#include <scenes/sandbox.h>
 
 namespace sandbox {
 
-// A uniform random double in [low, high).
-using Random = std::function<double(double low, double high)>;
-
-// The keys' work: D fires the heavy ball, C drops a block, the space bar
-// releases or re-arms the sling.
-void applykeys(Scene& scene, Input& input, const Random& random);
+using scenes::sandbox::Scene;
 
 // The keys' work, then one simulation step.
-void updateframe(Scene& scene, Input& input, const Random& random);
-
-// The three drawing passes and the text line with the particle count.
-void drawframe();
-
-// The text line the program shows.
-std::string particlecounttext();
+void updateframe(Scene& scene, scenes::Input& input, const scenes::Random& random);
 
 // The frame loop: runs frames until Escape is held at the check before one.
-void runframes(Scene& scene, Input& input, const Random& random);
+void runframes(Scene& scene, scenes::Input& input, const scenes::Random& random);
 
 }  // namespace sandbox

@@ -1,10 +1,10 @@
-#include "worldcheck.h"
+#include "scenes/worldcheck.h"
 
 #include <cmath>
 
 #include <physics/physics.h>
 
-namespace sandboxrun {
+namespace scenes {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::optional<std::string> badparticle() {
     return std::nullopt;
 }
 
-}  // namespace sandboxrun
+}  // namespace scenes

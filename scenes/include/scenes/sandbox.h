@@ -1,14 +1,22 @@
-// The sandbox's world: its start-up settings and its scene, a counterweighted
-// throwing arm on a mount, a floor with a step and a column of particles.
-// Shared by the program, its headless runner, the tests and the benchmarks.
+// The sandbox: a counterweighted throwing arm on a mount, a floor with a step
+// and a column of particles.
+//
+// Shows: a lever of rigid constraints, a projectile released from it, piles.
+// Built: the start-up settings fitted to the window, then every body in an
+// order that fixes every registry position.
+// Keys: Space releases the projectile or re-arms the arm, D fires a heavy
+// ball, C drops a block of particles.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <physics/physics.h>
 
-namespace sandbox {
+#include "scenes/input.h"
+
+namespace scenes::sandbox {
 
 enum class Sling { armed, released };
 
@@ -39,4 +47,14 @@ std::shared_ptr<physics::Constraint> link(const std::shared_ptr<physics::Verlet>
 // one at (x, y), made column by column, each with an ID of its own.
 int32_t makeverletgrid(Scene& scene, int32_t x, int32_t y, int32_t columns, int32_t rows);
 
-}  // namespace sandbox
+// The keys' work: D fires the heavy ball, C drops a block, the space bar
+// releases or re-arms the sling.
+void applykeys(Scene& scene, Input& input, const Random& random);
+
+// The three drawing passes and the text line with the particle count.
+void drawframe();
+
+// The text line the program shows.
+std::string particlecounttext();
+
+}  // namespace scenes::sandbox

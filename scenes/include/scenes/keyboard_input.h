@@ -1,11 +1,11 @@
-// The sandbox's keys from the graphics window's keyboard.
+// A scene's keys from the graphics window's keyboard.
 #pragma once
 
 #include <platform/keyboard.h>
 
-#include "sandbox/input.h"
+#include "scenes/input.h"
 
-namespace sandbox {
+namespace scenes {
 
 class KeyboardInput : public Input {
 public:
@@ -13,4 +13,4 @@ public:
     int hits(int key) override { return platform::keyhit(key); }
 };
 
-}  // namespace sandbox
+}  // namespace scenes

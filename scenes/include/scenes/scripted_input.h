@@ -6,9 +6,9 @@
 #include <map>
 #include <utility>
 
-#include "sandbox/input.h"
+#include "scenes/input.h"
 
-namespace sandbox {
+namespace scenes {
 
 class ScriptedInput : public Input {
 public:
@@ -35,4 +35,4 @@ private:
     int frame = 1;
 };
 
-}  // namespace sandbox
+}  // namespace scenes

@@ -1,0 +1,31 @@
+// Cloth: a square of particles joined to their neighbours, hung by its top row.
+//
+// Shows: many rigid constraints relaxed together, and threads that break;
+// the scene the benchmarks measure the relaxation with.
+// Built: `size` by `size` particles joined by rigid constraints to their
+// right and lower neighbours, the top row inactive.
+// Keys: B drops a heavy ball, which tears a cloth whose threads break.
+#pragma once
+
+#include <cstdint>
+
+namespace scenes {
+
+// The cloth's grid: `size` by `size` particles, `spacing` apart, the top-left
+// one at (left, top).
+struct ClothLayout {
+    int32_t size = 0;
+    float spacing = 8.0f;
+    float radius = 2.0f;
+    float mass = 0.1f;
+    float left = 100.0f;
+    float top = 50.0f;
+    int32_t breakpoint = 0;  // stretch at which a thread breaks; 0: never
+};
+
+ClothLayout clothlayout(int32_t size);
+
+// Sets the world and hangs the cloth. Call after initphysics on an empty world.
+void buildcloth(const ClothLayout& layout);
+
+}  // namespace scenes

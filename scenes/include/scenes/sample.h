@@ -1,0 +1,76 @@
+// A scene of the samples program: it builds a world that shows one feature of
+// the engine, answers its own keys, steps and draws it, and offers the
+// numbers the panel shows and sets.
+//
+// The program owns the world's life: it calls initphysics, sets the window's
+// size, then build(); to restart it calls shutdownphysics and does the same
+// again on the same object, so knob values survive a restart. Keys the
+// program keeps for itself (P, O, R, H, [, ], the arrows, Escape) are not
+// for scenes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "scenes/input.h"
+
+namespace scenes {
+
+// A number of the scene on the panel, read by the scene while it runs.
+struct Knob {
+    std::string label;
+    std::variant<float*, int32_t*> value;
+    float low = 0.0f;
+    float high = 1.0f;
+    bool rebuilds = false;  // the scene must be built again to take it up
+};
+
+// A key the scene answers, for the help on screen.
+struct KeyUse {
+    int key;
+    std::string does;
+};
+
+// A number the scene measures, on the panel and for the tests.
+struct Reading {
+    std::string label;
+    double value;
+};
+
+class Sample {
+public:
+    virtual ~Sample() = default;
+
+    // Builds the world on a fresh engine for a window of `width` by `height`
+    // pixels: the settings, the view, the bodies.
+    virtual void build(int32_t width, int32_t height) = 0;
+    // Once per frame, paused or not.
+    virtual void keys(Input& input);
+    // One step of the world, with whatever the scene does around it.
+    virtual void step();
+    // The world and the scene's own marks, through the drawing layer.
+    virtual void draw();
+
+    virtual std::vector<Knob> knobs();
+    virtual std::vector<KeyUse> keyuses() const;
+    virtual std::vector<Reading> readings() const;
+};
+
+// The first reading with this label; a scene's tests ask for what it promises.
+double reading(const Sample& sample, std::string_view label);
+
+struct CatalogueEntry {
+    std::string_view name;
+    std::string_view shows;
+    std::unique_ptr<Sample> (*make)();
+};
+
+// Every scene of the samples program, in the order the program lists them.
+std::span<const CatalogueEntry> catalogue();
+
+}  // namespace scenes
