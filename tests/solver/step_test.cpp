@@ -122,3 +122,20 @@ TEST_F(Stepping, AStepRunsTheParticlePassTheRelaxationAndTheSegmentPassInThatOrd
         }
     }
 }
+
+// The pass times are those of the last call alone, and a restart clears them.
+TEST_F(Stepping, TimesEachPassOfTheLastCall) {
+    for (int i = 0; i < 200; ++i)
+        Verlet::Create(10.0f + 7 * (i % 20), 10.0f + 7 * (i / 20), 3, 1, i + 1, 1, 0, 0, 0);
+    Constraint::Create(verlets[0], verlets[1], 1, 0, 0, -1);
+    Polyseg::Create(0, 200, 300, 200, 0, 0);
+    stepphysics(3);
+    EXPECT_GT(steptimes.particles, 0.0);
+    EXPECT_GT(steptimes.constraints, 0.0);
+    EXPECT_GT(steptimes.segments, 0.0);
+    stepphysics(0);
+    EXPECT_EQ(steptimes.particles + steptimes.constraints + steptimes.segments, 0.0);
+    stepphysics(1);
+    shutdownphysics();
+    EXPECT_EQ(steptimes.particles + steptimes.constraints + steptimes.segments, 0.0);
+}

@@ -11,6 +11,7 @@
 #include "arguments.h"
 #include "physics/geometry.h"
 #include "physics/settings.h"
+#include "physics/step.h"
 #include "platform/graphics.h"
 
 namespace physics {
@@ -39,6 +40,8 @@ float intersectx = 0.0f;
 float intersecty = 0.0f;
 
 std::vector<std::vector<std::shared_ptr<shiftgrid>>> cellgrid;
+
+StepProfile steptimes;
 
 namespace {
 
@@ -98,6 +101,7 @@ int32_t shutdownphysics() {
     cellgrid.clear();
     searches.reset();
     maxdiameter = 0;
+    steptimes = {};
     intersectua = intersectub = intersectx = intersecty = 0.0f;
     detail::resetsettings();
     platform::automidhandle(false);
