@@ -15,8 +15,8 @@ int main() {
     physics::initphysics();
 
     platform::sdl::WindowSettings settings;
-    settings.width = 1024;
-    settings.height = 768;
+    settings.width = scenes::sandbox::windowwidth;
+    settings.height = scenes::sandbox::windowheight;
     settings.depth = 0;
     settings.hertz = 60;
     settings.flags = 0;

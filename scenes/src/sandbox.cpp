@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "scenes/bodies.h"
+#include "scenes/view.h"
 
 namespace scenes::sandbox {
 
@@ -180,9 +181,12 @@ namespace {
 
 class SandboxSample : public Sample {
 public:
+    // The sandbox program's world, as in its own window, fitted to this one.
     void build(int32_t width, int32_t height) override {
-        sandbox::configureworld(width, height);
+        sandbox::configureworld(sandbox::windowwidth, sandbox::windowheight);
         scene_ = sandbox::buildscene();
+        const float left = -physics::viewx;
+        fitview({left, 0.0f, left + sandbox::windowwidth, sandbox::windowheight}, width, height);
     }
     void keys(Input& input) override { sandbox::applykeys(scene_, input, platform::rnd); }
     void draw() override { sandbox::drawframe(); }

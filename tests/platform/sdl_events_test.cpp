@@ -48,7 +48,8 @@ TEST_F(SdlEvents, SdlKeysMapToTheDrawingLayersCodes) {
     };
     for (Case c : {Case{SDLK_ESCAPE, 27}, Case{SDLK_SPACE, 32}, Case{SDLK_c, 67}, Case{SDLK_d, 68},
                    Case{SDLK_a, 'A'}, Case{SDLK_z, 'Z'}, Case{SDLK_0, '0'}, Case{SDLK_RETURN, 13},
-                   Case{SDLK_LEFT, 37}, Case{SDLK_DOWN, 40}, Case{SDLK_F1, 0}}) {
+                   Case{SDLK_LEFT, 37}, Case{SDLK_DOWN, 40}, Case{SDLK_LEFTBRACKET, '['},
+                   Case{SDLK_RIGHTBRACKET, ']'}, Case{SDLK_F1, 0}}) {
         EXPECT_EQ(platform::sdl::keycode(c.key), c.code) << SDL_GetKeyName(c.key);
     }
 }

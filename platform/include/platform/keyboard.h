@@ -8,7 +8,7 @@
 namespace platform {
 
 // Key codes. Letters are their upper-case character codes ('A' to 'Z'),
-// digits their character codes ('0' to '9').
+// digits and the square brackets their character codes ('0' to '9', '[', ']').
 namespace keys {
 inline constexpr int backspace = 8;
 inline constexpr int tab = 9;

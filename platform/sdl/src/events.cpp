@@ -24,6 +24,10 @@ int keycode(SDL_Keycode key) {
             return keys::right;
         case SDLK_DOWN:
             return keys::down;
+        case SDLK_LEFTBRACKET:
+            return '[';
+        case SDLK_RIGHTBRACKET:
+            return ']';
         default:
             return 0;
     }

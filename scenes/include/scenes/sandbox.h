@@ -32,6 +32,10 @@ struct Scene {
     std::shared_ptr<physics::Verlet> weightleft;
 };
 
+// The sandbox program's window, in pixels.
+inline constexpr int32_t windowwidth = 1024;
+inline constexpr int32_t windowheight = 768;
+
 // Fits the world to a window of `width` by `height` pixels and sets the
 // sandbox's dynamics. Call after initphysics and after the window is open.
 void configureworld(int32_t width, int32_t height);

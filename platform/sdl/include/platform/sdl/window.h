@@ -36,6 +36,7 @@ public:
 
     RendererBackend& backend() { return *backend_; }
     SDL_Window* sdlwindow() const { return window_; }
+    SDL_Renderer* sdlrenderer() const { return renderer_; }
 
 private:
     friend OpenedWindow openwindow(const WindowSettings& settings);

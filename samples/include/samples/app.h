@@ -1,0 +1,92 @@
+// The samples program apart from its window: the scene list, pause, single
+// steps, restart, the camera keys, the mouse's grip and the key help. The
+// program feeds it the keyboard and the mouse; the tests feed it scripts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <physics/physics.h>
+#include <scenes/input.h>
+#include <scenes/sample.h>
+
+#include "samples/grab.h"
+
+namespace samples {
+
+// The program's own keys; the scenes use others.
+inline constexpr int keypause = 'P';
+inline constexpr int keystep = 'O';
+inline constexpr int keyrestart = 'R';
+inline constexpr int keyhelp = 'H';
+inline constexpr int keyprevious = '[';
+inline constexpr int keynext = ']';
+
+// Where the last frame's time went, in milliseconds.
+struct FrameTimes {
+    physics::StepProfile passes;  // the engine's passes in the last step
+    double step = 0.0;            // the whole step, with the scene's own work
+    double drawing = 0.0;         // the scene's drawing passes
+};
+
+class App {
+public:
+    // Opens the first scene of the catalogue in a window of this size.
+    App(int32_t width, int32_t height);
+    ~App();
+
+    // The program's keys, then the scene's. False once Escape asks to end.
+    bool keys(scenes::Input& input);
+    // One step of the scene, unless paused; while paused, the single steps asked for.
+    void update();
+    // The scene, the mouse's grip and, when shown, the key help.
+    void draw();
+
+    // Builds the catalogue's scene at `index` on a fresh world.
+    void select(std::size_t index);
+    // The scene after (+1) or before (-1) this one, wrapping around.
+    void turn(int direction);
+    // The same scene built again on a fresh world; its knobs keep their values.
+    void restart();
+    void togglepause() { paused_ = !paused_; }
+    // One step while paused.
+    void stepone() { ++pendingsteps_; }
+    void togglehelp() { helpshown_ = !helpshown_; }
+
+    // The mouse, in window pixels.
+    void press(float windowx, float windowy);
+    void drag(float windowx, float windowy);
+    void release();
+
+    std::size_t selected() const { return selected_; }
+    const scenes::CatalogueEntry& entry() const;
+    scenes::Sample& sample() { return *sample_; }
+    const scenes::Sample& sample() const { return *sample_; }
+    bool paused() const { return paused_; }
+    // Steps taken since the scene was built.
+    int64_t frames() const { return frames_; }
+    bool helpshown() const { return helpshown_; }
+    const FrameTimes& times() const { return times_; }
+    const Grab& grab() const { return grab_; }
+    // The lines of the key help: the program's keys, then the scene's.
+    std::vector<std::string> helplines() const;
+
+private:
+    void rebuild();
+
+    int32_t width_;
+    int32_t height_;
+    std::size_t selected_ = 0;
+    std::unique_ptr<scenes::Sample> sample_;
+    bool paused_ = false;
+    int pendingsteps_ = 0;
+    int64_t frames_ = 0;
+    bool helpshown_ = false;
+    FrameTimes times_;
+    Grab grab_;
+};
+
+}  // namespace samples

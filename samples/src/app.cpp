@@ -1,0 +1,150 @@
+#include "samples/app.h"
+
+#include <chrono>
+
+#include <platform/graphics.h>
+#include <platform/keyboard.h>
+#include <scenes/view.h>
+
+#include "samples/camera.h"
+
+namespace samples {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How far the arrow keys move the view each frame, in window pixels.
+constexpr float panstep = 8.0f;
+// How near a particle's edge the cursor must be to take it, in window pixels.
+constexpr float grabreach = 24.0f;
+
+double millisecondssince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string keyname(int key) {
+    if (key == platform::keys::space) return "Space";
+    if (key == platform::keys::enter) return "Enter";
+    return std::string(1, static_cast<char>(key));
+}
+
+}  // namespace
+
+App::App(int32_t width, int32_t height) : width_(width), height_(height) {
+    select(0);
+}
+
+App::~App() {
+    grab_.forget();
+    physics::shutdownphysics();
+}
+
+const scenes::CatalogueEntry& App::entry() const {
+    return scenes::catalogue()[selected_];
+}
+
+void App::select(std::size_t index) {
+    selected_ = index % scenes::catalogue().size();
+    sample_ = entry().make();
+    rebuild();
+}
+
+void App::turn(int direction) {
+    const std::size_t count = scenes::catalogue().size();
+    select((selected_ + count + (direction % static_cast<int>(count))) % count);
+}
+
+void App::restart() {
+    rebuild();
+}
+
+void App::rebuild() {
+    grab_.forget();
+    physics::shutdownphysics();
+    physics::initphysics();
+    sample_->build(width_, height_);
+    frames_ = 0;
+    pendingsteps_ = 0;
+    times_ = {};
+}
+
+bool App::keys(scenes::Input& input) {
+    if (input.held(scenes::keyescape)) return false;
+    if (input.hits(keypause) > 0) togglepause();
+    pendingsteps_ += input.hits(keystep);
+    if (input.hits(keyhelp) > 0) togglehelp();
+    if (input.hits(keyrestart) > 0) restart();
+    // Each press turns one scene.
+    const int turns = input.hits(keynext) - input.hits(keyprevious);
+    if (turns != 0) turn(turns);
+
+    const float right = input.held(platform::keys::right) ? 1.0f : 0.0f;
+    const float left = input.held(platform::keys::left) ? 1.0f : 0.0f;
+    const float down = input.held(platform::keys::down) ? 1.0f : 0.0f;
+    const float up = input.held(platform::keys::up) ? 1.0f : 0.0f;
+    // The arrow shows which way the eye moves; the world moves the other way.
+    pan(panstep * (left - right), panstep * (up - down));
+
+    sample_->keys(input);
+    return true;
+}
+
+void App::update() {
+    const int steps = paused_ ? pendingsteps_ : 1;
+    pendingsteps_ = 0;
+    for (int i = 0; i < steps; ++i) {
+        const Clock::time_point start = Clock::now();
+        sample_->step();
+        times_.step = millisecondssince(start);
+        times_.passes = physics::steptimes;
+        ++frames_;
+    }
+}
+
+void App::draw() {
+    const Clock::time_point start = Clock::now();
+    sample_->draw();
+    times_.drawing = millisecondssince(start);
+    grab_.draw();
+    if (!helpshown_) return;
+    float y = 60.0f;
+    for (const std::string& line : helplines()) {
+        platform::drawtext(line, 10.0f, y);
+        y += 18.0f;
+    }
+}
+
+void App::press(float windowx, float windowy) {
+    const scenes::WindowPoint at = scenes::toworld(windowx, windowy);
+    grab_.take(at.x, at.y, grabreach / physics::zoomx);
+}
+
+void App::drag(float windowx, float windowy) {
+    const scenes::WindowPoint at = scenes::toworld(windowx, windowy);
+    grab_.follow(at.x, at.y);
+}
+
+void App::release() {
+    grab_.release();
+}
+
+std::vector<std::string> App::helplines() const {
+    std::vector<std::string> lines{
+        "P  pause or run",
+        "O  one step while paused",
+        "R  restart the scene",
+        "[ ]  the scene before or after",
+        "Arrows, right-drag  move the view",
+        "Wheel  zoom about the cursor",
+        "Left-drag  pull a particle",
+        "H  hide these keys",
+        "Escape  quit",
+    };
+    for (const scenes::KeyUse& use : sample_->keyuses()) {
+        lines.push_back(keyname(use.key) + "  " + use.does);
+    }
+    return lines;
+}
+
+}  // namespace samples

@@ -1,0 +1,115 @@
+#include "panel.h"
+
+#include <string>
+#include <variant>
+
+#include <imgui.h>
+#include <physics/physics.h>
+
+namespace samples {
+
+namespace {
+
+constexpr float sliderwidth = 180.0f;
+constexpr float panelmargin = 8.0f;
+
+void scenelist(App& app) {
+    const auto catalogue = scenes::catalogue();
+    const std::string current(app.entry().name);
+    if (ImGui::BeginCombo("scene", current.c_str())) {
+        for (std::size_t i = 0; i < catalogue.size(); ++i) {
+            const std::string name(catalogue[i].name);
+            if (ImGui::Selectable(name.c_str(), i == app.selected())) app.select(i);
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::TextWrapped("%.*s", static_cast<int>(app.entry().shows.size()),
+                       app.entry().shows.data());
+    if (ImGui::Button(app.paused() ? "Run (P)" : "Pause (P)")) app.togglepause();
+    ImGui::SameLine();
+    ImGui::BeginDisabled(!app.paused());
+    if (ImGui::Button("Step (O)")) app.stepone();
+    ImGui::EndDisabled();
+    ImGui::SameLine();
+    if (ImGui::Button("Restart (R)")) app.restart();
+    ImGui::SameLine();
+    if (ImGui::Button(app.helpshown() ? "Hide keys (H)" : "Keys (H)")) app.togglehelp();
+    ImGui::Text("frame %lld", static_cast<long long>(app.frames()));
+}
+
+void settings() {
+    ImGui::SliderFloat("gravity x", &physics::gravityx, -0.5f, 0.5f);
+    ImGui::SliderFloat("gravity y", &physics::gravityy, -0.5f, 0.5f);
+    ImGui::SliderFloat("damping", &physics::damping, 0.9f, 1.0f, "%.4f");
+    ImGui::SliderInt("iterations", &physics::iterations, 1, 50);
+    ImGui::SliderFloat("collision response", &physics::collisionresponse, 0.0f, 1.0f);
+    int search = physics::broadphase == physics::Broadphase::grid ? 0 : 1;
+    ImGui::TextUnformatted("pair search");
+    ImGui::SameLine();
+    ImGui::RadioButton("grid", &search, 0);
+    ImGui::SameLine();
+    ImGui::RadioButton("direct", &search, 1);
+    physics::broadphase = search == 0 ? physics::Broadphase::grid : physics::Broadphase::direct;
+}
+
+void counts() {
+    ImGui::Text("particles %d   constraints %d", physics::verletcount, physics::constraintcount);
+    ImGui::Text("segments %d   collision areas %d", physics::polysegcount,
+                physics::collisionareacount);
+    ImGui::Text("contact records %d   images %zu", physics::ccollidecount,
+                physics::imagelist.size());
+    ImGui::Text("exclusions %zu", physics::exclusionlist.size());
+}
+
+void times(const App& app, float framerate) {
+    const FrameTimes& last = app.times();
+    ImGui::Text("%.0f frames per second", framerate);
+    ImGui::Text("step %.2f ms", last.step);
+    ImGui::Text("  particles %.2f ms", last.passes.particles);
+    ImGui::Text("  constraints %.2f ms", last.passes.constraints);
+    ImGui::Text("  segments %.2f ms", last.passes.segments);
+    ImGui::Text("drawing %.2f ms", last.drawing);
+}
+
+// A knob that rebuilds the scene does so when the user lets go of it.
+void knobs(App& app) {
+    bool rebuild = false;
+    for (const scenes::Knob& knob : app.sample().knobs()) {
+        if (const auto* number = std::get_if<float*>(&knob.value)) {
+            ImGui::SliderFloat(knob.label.c_str(), *number, knob.low, knob.high);
+        } else {
+            ImGui::SliderInt(knob.label.c_str(), std::get<int32_t*>(knob.value),
+                             static_cast<int>(knob.low), static_cast<int>(knob.high));
+        }
+        if (knob.rebuilds && ImGui::IsItemDeactivatedAfterEdit()) rebuild = true;
+    }
+    if (rebuild) app.restart();
+}
+
+void readings(const App& app) {
+    for (const scenes::Reading& reading : app.sample().readings()) {
+        ImGui::Text("%s %g", reading.label.c_str(), reading.value);
+    }
+}
+
+}  // namespace
+
+void drawpanel(App& app, float framerate) {
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - panelmargin, panelmargin),
+                            ImGuiCond_FirstUseEver, ImVec2(1.0f, 0.0f));  // its top-right corner
+    ImGui::Begin("Samples", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::PushItemWidth(sliderwidth);
+    scenelist(app);
+    if (ImGui::CollapsingHeader("Scene", ImGuiTreeNodeFlags_DefaultOpen)) {
+        knobs(app);
+        readings(app);
+    }
+    if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings();
+    if (ImGui::CollapsingHeader("Counts", ImGuiTreeNodeFlags_DefaultOpen)) counts();
+    if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(app, framerate);
+    ImGui::PopItemWidth();
+    ImGui::End();
+}
+
+}  // namespace samples

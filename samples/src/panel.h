@@ -1,0 +1,13 @@
+// The samples program's panel: the scene list and controls, the world's
+// settings and counts, where the time goes, and the scene's own knobs and
+// readings.
+#pragma once
+
+#include "samples/app.h"
+
+namespace samples {
+
+// Builds the panel's widgets for this frame; `framerate` in frames per second.
+void drawpanel(App& app, float framerate);
+
+}  // namespace samples

@@ -1,0 +1,191 @@
+// The samples program's frame logic, driven as the window drives it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <physics/physics.h>
+#include <platform/backend.h>
+#include <platform/keyboard.h>
+#include <platform/recording.h>
+#include <samples/app.h>
+#include <samples/camera.h>
+#include <samples/report.h>
+#include <scenes/scripted_input.h>
+#include <scenes/view.h>
+
+namespace {
+
+class SamplesApp : public ::testing::Test {
+protected:
+    static constexpr int width = 1280;
+    static constexpr int height = 720;
+
+    // A frame as the program runs it: keys, a step, the drawing.
+    bool frame(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            input.setframe(++frames);
+            if (!app.keys(input)) return false;
+            app.update();
+            window.clear();
+            app.draw();
+        }
+        return true;
+    }
+    void press(int key, int count = 1) {
+        for (int i = 0; i < count; ++i) input.press(frames + 1, key);
+    }
+    std::size_t sceneindex(std::string_view name) const {
+        const auto catalogue = scenes::catalogue();
+        for (std::size_t i = 0; i < catalogue.size(); ++i) {
+            if (catalogue[i].name == name) return i;
+        }
+        throw std::invalid_argument("no such scene");
+    }
+
+    platform::RecordingBackend window{width, height};
+    platform::ScopedBackend installed{window};
+    samples::App app{width, height};
+    scenes::ScriptedInput input;
+    int frames = 0;
+};
+
+TEST_F(SamplesApp, PauseStopsTheWorldAndEachStepKeyTakesExactlyOneStep) {
+    frame(5);
+    EXPECT_EQ(app.frames(), 5);
+    press(samples::keypause);
+    frame();
+    ASSERT_TRUE(app.paused());
+    const int64_t paused = app.frames();
+    const float x = physics::verlets[physics::verletcount - 1]->X;
+    const float y = physics::verlets[physics::verletcount - 1]->Y;
+    frame(10);
+    EXPECT_EQ(app.frames(), paused);
+    EXPECT_EQ(physics::verlets[physics::verletcount - 1]->X, x);
+    EXPECT_EQ(physics::verlets[physics::verletcount - 1]->Y, y);
+
+    press(samples::keystep);
+    frame(3);
+    EXPECT_EQ(app.frames(), paused + 1);
+    press(samples::keystep, 2);
+    frame();
+    EXPECT_EQ(app.frames(), paused + 3);
+
+    press(samples::keypause);
+    frame(2);
+    EXPECT_FALSE(app.paused());
+    EXPECT_EQ(app.frames(), paused + 5);
+}
+
+TEST_F(SamplesApp, BracketsTurnThroughTheScenesAndWrapAround) {
+    const std::size_t count = scenes::catalogue().size();
+    press(samples::keyprevious);
+    frame();
+    EXPECT_EQ(app.selected(), count - 1);
+    press(samples::keynext);
+    frame();
+    EXPECT_EQ(app.selected(), 0u);
+    press(samples::keynext, 2);
+    frame();
+    EXPECT_EQ(app.selected(), 2u % count);
+    EXPECT_EQ(app.frames(), 1);  // built afresh, then one step
+}
+
+TEST_F(SamplesApp, RestartBuildsTheSameWorldAgain) {
+    app.select(sceneindex("rain"));
+    const int32_t particles = physics::verletcount;
+    const float firsty = physics::verlets[particles - 1]->Y;
+    frame(50);
+    EXPECT_NE(physics::verlets[particles - 1]->Y, firsty);
+    press(samples::keyrestart);
+    frame();
+    EXPECT_EQ(app.selected(), sceneindex("rain"));
+    EXPECT_EQ(physics::verletcount, particles);
+    EXPECT_EQ(app.frames(), 1);
+}
+
+TEST_F(SamplesApp, ADraggedParticleFollowsTheMouseAndTheGripLeavesNothingBehind) {
+    app.select(sceneindex("rain"));
+    frame(300);  // a settled pile
+    const int32_t particles = physics::verletcount;
+    const int32_t constraints = physics::constraintcount;
+    const auto& target = physics::verlets[particles / 2];
+    const scenes::WindowPoint at = scenes::towindow(target->X, target->Y);
+    app.press(at.x, at.y + 2.0f);
+    ASSERT_EQ(app.grab().held(), target);
+    EXPECT_EQ(physics::verletcount, particles + 1);
+    EXPECT_EQ(physics::constraintcount, constraints + 1);
+
+    const scenes::WindowPoint to{at.x + 30.0f, at.y - 250.0f};  // out of the pile, into the air
+    for (int step = 1; step <= 10; ++step) {
+        app.drag(at.x + 3.0f * step, at.y - 25.0f * step);
+        frame(3);
+    }
+    frame(60);
+    const scenes::WindowPoint now = scenes::towindow(target->X, target->Y);
+    EXPECT_LT(std::hypot(now.x - to.x, now.y - to.y), 10.0f);
+
+    app.release();
+    EXPECT_EQ(app.grab().held(), nullptr);
+    EXPECT_EQ(app.grab().last(), target);
+    EXPECT_EQ(physics::verletcount, particles);
+    EXPECT_EQ(physics::constraintcount, constraints);
+    frame(5);
+}
+
+TEST_F(SamplesApp, PressingFarFromEveryParticleTakesNone) {
+    app.select(sceneindex("rain"));
+    const int32_t particles = physics::verletcount;
+    app.press(5.0f, 5.0f);  // the window's corner, far outside the box
+    EXPECT_EQ(app.grab().held(), nullptr);
+    EXPECT_EQ(physics::verletcount, particles);
+    app.release();
+    EXPECT_EQ(physics::verletcount, particles);
+}
+
+TEST_F(SamplesApp, ZoomKeepsThePointUnderTheCursorAndPanFollowsTheMouse) {
+    const float cursorx = 300.0f;
+    const float cursory = 200.0f;
+    const scenes::WindowPoint before = scenes::toworld(cursorx, cursory);
+    samples::zoomabout(1.1f * 1.1f * 1.1f, cursorx, cursory);
+    const scenes::WindowPoint after = scenes::toworld(cursorx, cursory);
+    EXPECT_NEAR(after.x, before.x, 1e-3);
+    EXPECT_NEAR(after.y, before.y, 1e-3);
+
+    const scenes::WindowPoint held = scenes::towindow(100.0f, 100.0f);
+    samples::pan(40.0f, -25.0f);
+    const scenes::WindowPoint moved = scenes::towindow(100.0f, 100.0f);
+    EXPECT_NEAR(moved.x - held.x, 40.0f, 1e-3);
+    EXPECT_NEAR(moved.y - held.y, -25.0f, 1e-3);
+}
+
+TEST_F(SamplesApp, EscapeEndsAndTheHelpListsTheScenesKeys) {
+    press(samples::keyhelp);
+    frame();
+    ASSERT_TRUE(app.helpshown());
+    const auto lines = app.helplines();
+    for (const scenes::KeyUse& use : app.sample().keyuses()) {
+        bool listed = false;
+        for (const std::string& line : lines)
+            listed = listed || line.find(use.does) != std::string::npos;
+        EXPECT_TRUE(listed) << use.does;
+    }
+    // Every help line is drawn.
+    int texts = 0;
+    for (const auto& call : window.calls()) texts += call.name == "drawtext" ? 1 : 0;
+    EXPECT_GE(texts, static_cast<int>(lines.size()));
+
+    input.holdescapefrom(frames + 1);
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(SamplesApp, TheReportLineNamesTheState) {
+    press(samples::keypause);
+    frame(3);
+    // The sandbox's 768 rows fitted into 720, with a margin.
+    EXPECT_EQ(samples::reportline(app),
+              "frame=0 scene=the_sandbox paused=1 help=0 particles=1214 zoom=0.891 held=0 "
+              "last=-1.0,-1.0");
+}
+
+}  // namespace
