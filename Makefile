@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_ARGS ?=
 
-.PHONY: test demo bench bootstrap configure build clean
+.PHONY: test demo samples bench bootstrap configure build clean
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
@@ -10,6 +10,10 @@ test: build
 demo: build
 	@if [ -x $(BUILD)/demo/sandbox ]; then $(BUILD)/demo/sandbox; \
 	else echo "The sandbox program is not built yet."; fi
+
+samples: build
+	@if [ -x $(BUILD)/samples/samples ]; then $(BUILD)/samples/samples; \
+	else echo "The samples program is not built yet."; fi
 
 bench: configure
 	scripts/bootstrap --bench
