@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     }
 
     samples::ImGuiLayer panel(*opened.window);
-    samples::App app(platform::graphicswidth(), platform::graphicsheight());
+    samples::App app(platform::graphicswidth() - samples::panelreserve, platform::graphicsheight());
     samples::EventPump events(app);
     samples::KeyboardState keyboard;
     while (events.pump() && app.keys(keyboard)) {

@@ -67,10 +67,8 @@ void Grab::forget() {
 
 void Grab::draw() const {
     if (!held_) return;
-    const scenes::WindowPoint from = scenes::towindow(held_->X, held_->Y);
-    const scenes::WindowPoint to = scenes::towindow(cursor_->X, cursor_->Y);
     platform::setcolor(255, 220, 0);
-    platform::drawline(from.x, from.y, to.x, to.y, 1);
+    scenes::worldline(held_->X, held_->Y, cursor_->X, cursor_->Y);
     platform::setcolor(255, 255, 255);
 }
 

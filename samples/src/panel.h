@@ -7,6 +7,10 @@
 
 namespace samples {
 
+// The window's pixels at its right that the panel takes; the scenes are
+// fitted into the rest.
+inline constexpr int panelreserve = 380;
+
 // Builds the panel's widgets for this frame; `framerate` in frames per second.
 void drawpanel(App& app, float framerate);
 

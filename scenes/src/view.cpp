@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <physics/physics.h>
+#include <platform/graphics.h>
 
 namespace scenes {
 
@@ -20,9 +21,13 @@ void fitview(const Box& box, int32_t width, int32_t height) {
     if (boxwidth > 0.0f) zoom = std::min(zoom, fitshare * static_cast<float>(width) / boxwidth);
     if (boxheight > 0.0f) zoom = std::min(zoom, fitshare * static_cast<float>(height) / boxheight);
     physics::setzoom(zoom, zoom);
-    // The box's centre, offset by the view, lands on the zoom centre.
-    physics::setview(physics::zoomcentrex - 0.5f * (box.left + box.right),
-                     physics::zoomcentrey - 0.5f * (box.top + box.bottom));
+    // Solve towindow(the box's centre) == the area's centre for the view offset.
+    const float centrex = 0.5f * static_cast<float>(width);
+    const float centrey = 0.5f * static_cast<float>(height);
+    physics::setview((centrex - physics::zoomcentrex) / zoom + physics::zoomcentrex -
+                         0.5f * (box.left + box.right),
+                     (centrey - physics::zoomcentrey) / zoom + physics::zoomcentrey -
+                         0.5f * (box.top + box.bottom));
 }
 
 WindowPoint towindow(float x, float y) {
@@ -33,6 +38,17 @@ WindowPoint towindow(float x, float y) {
 WindowPoint toworld(float x, float y) {
     return {(x - physics::zoomcentrex) / physics::zoomx + physics::zoomcentrex - physics::viewx,
             (y - physics::zoomcentrey) / physics::zoomy + physics::zoomcentrey - physics::viewy};
+}
+
+void label(std::string_view text, float x, float y) {
+    const WindowPoint at = towindow(x, y);
+    platform::drawtext(text, at.x, at.y);
+}
+
+void worldline(float x1, float y1, float x2, float y2) {
+    const WindowPoint from = towindow(x1, y1);
+    const WindowPoint to = towindow(x2, y2);
+    platform::drawline(from.x, from.y, to.x, to.y, 1);
 }
 
 }  // namespace scenes

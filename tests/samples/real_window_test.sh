@@ -11,7 +11,7 @@ set -euo pipefail
 samples=$1
 closerequest=$2
 shots=$3
-mkdir -p "$shots"
+rm -rf "$shots" && mkdir -p "$shots"  # only this run's pictures
 report="$shots/report.txt"
 
 "$samples" --report >"$report" &
@@ -77,11 +77,11 @@ expect paused "v == 0" "P runs again"
 
 # Drag a particle out of the sandbox's column, up and to the left into the
 # air, and let go: it must be where the mouse let go.
-xdotool mousemove --sync $((wx + 850)) $((wy + 600))
+xdotool mousemove --sync $((wx + 660)) $((wy + 600))
 xdotool mousedown 1
 expect held "v == 1" "pressing on the column takes a particle"
 for step in $(seq 1 20); do
-    xdotool mousemove --sync $((wx + 850 - 25 * step / 2)) $((wy + 600 - 35 * step / 2))
+    xdotool mousemove --sync $((wx + 660 - 13 * step)) $((wy + 600 - 35 * step / 2))
     sleep 0.05
 done
 sleep 1
@@ -90,8 +90,8 @@ expect held "v == 0" "letting go releases it"
 # The first frame after the grip let go.
 released=$(awk '/held=1/ { held = 1; next } held { print; exit }' "$report")
 read -r px py < <(echo "$released" | tr ' ' '\n' | sed -n 's/^last=//p' | tr ',' ' ')
-echo "let go at (600, 250), the particle at ($px, $py)"
-awk -v x="$px" -v y="$py" 'BEGIN { exit !((x - 600) ^ 2 + (y - 250) ^ 2 < 20 ^ 2) }' ||
+echo "let go at (400, 250), the particle at ($px, $py)"
+awk -v x="$px" -v y="$py" 'BEGIN { exit !((x - 400) ^ 2 + (y - 250) ^ 2 < 20 ^ 2) }' ||
     { echo "the dragged particle is not where the mouse let go"; exit 1; }
 
 # The wheel zooms in about the cursor.

@@ -31,7 +31,9 @@ TEST_P(EveryScene, RestartsToTheSameWorld) {
     rebuild();
     EXPECT_EQ(physics::verletcount, particles);
     EXPECT_EQ(physics::constraintcount, constraints);
-    if (particles > 0) EXPECT_EQ(physics::verlets[particles - 1]->X, firstx);
+    if (particles > 0) {
+        EXPECT_EQ(physics::verlets[particles - 1]->X, firstx);
+    }
 }
 
 std::vector<std::string_view> scenenames() {

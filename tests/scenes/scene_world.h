@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include <physics/physics.h>
 #include <platform/backend.h>
@@ -16,7 +19,8 @@
 
 class SceneWorld : public ::testing::Test {
 protected:
-    static constexpr int width = 1280;
+    // The samples program's world area, left of its panel.
+    static constexpr int width = 900;
     static constexpr int height = 720;
 
     void SetUp() override { physics::shutdownphysics(); }
@@ -54,6 +58,21 @@ protected:
 
     // A key pressed during the next frame.
     void press(int key) { input.press(frame + 1, key); }
+
+    // Sets the scene's knob of this label, as the program's panel does; a
+    // knob that rebuilds takes effect at the next rebuild().
+    void setknob(std::string_view label, float value) {
+        for (const scenes::Knob& knob : sample->knobs()) {
+            if (knob.label != label) continue;
+            std::visit(
+                [value](auto* field) {
+                    *field = static_cast<std::remove_pointer_t<decltype(field)>>(value);
+                },
+                knob.value);
+            return;
+        }
+        throw std::invalid_argument("the scene has no such knob");
+    }
 
     platform::RecordingBackend window{width, height};
     platform::ScopedBackend installed{window};

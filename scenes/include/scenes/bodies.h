@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include <physics/physics.h>
+#include <platform/graphics.h>
 
 namespace scenes {
 
@@ -31,6 +34,16 @@ std::shared_ptr<Derived> particle(const ParticleSpec& spec) {
                                             spec.friction);
 }
 
+// A drawing colour, each component 0 to 255.
+struct Colour {
+    int32_t red = 255;
+    int32_t green = 255;
+    int32_t blue = 255;
+};
+
+// Draws the particle in the colour from now on.
+void paint(physics::Verlet& particle, const Colour& colour);
+
 struct LinkSpec {
     float elasticity = 1.0f;  // exactly 1: rigid; more gives a softer link
     int32_t breakpoint = 0;   // stretch at which it breaks; 0: never
@@ -42,5 +55,50 @@ struct LinkSpec {
 std::shared_ptr<physics::Constraint> link(const std::shared_ptr<physics::Verlet>& first,
                                           const std::shared_ptr<physics::Verlet>& second,
                                           const LinkSpec& spec = {});
+
+// A corner of an outline (world units).
+struct Corner {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct OutlineSpec {
+    float friction = 0.0f;  // taken off a touching particle's fricap per contact
+    int32_t id = 0;         // collision group: particles of this ID pass through
+};
+
+// Registers fixed segments joining the corners in order: a floor, a cup, a chasm.
+void outline(std::initializer_list<Corner> corners, const OutlineSpec& spec = {});
+
+struct RopeSpec {
+    Corner from;  // the fixed ends
+    Corner to;
+    float sag = 0.0f;   // of the middle below the straight line, at the start
+    int32_t links = 1;  // between the ends
+    ParticleSpec knot;  // its radius, mass and ID; place and `active` are the rope's
+    Colour colour;
+    LinkSpec link;
+};
+
+// Hangs a rope of knots joined by links between two fixed knots, on a
+// parabola, so it starts near the shape it hangs in. Returns the links from
+// `from` to `to`.
+std::vector<std::shared_ptr<physics::Constraint>> hangrope(const RopeSpec& spec);
+
+struct PictureSpec {
+    int32_t red = 255;  // the picture's pixels are multiplied by this colour
+    int32_t green = 255;
+    int32_t blue = 255;
+    float alpha = 1.0f;
+    float scalex = 1.0f;
+    float scaley = 1.0f;
+    int32_t blend = platform::alphablend;
+    bool measurerotation = true;  // starts unrotated, then turns as much as the link turns
+};
+
+// Lists a picture drawn along the link, at its midpoint.
+std::shared_ptr<physics::PhysicsImage> picture(const std::shared_ptr<physics::Constraint>& along,
+                                               const std::shared_ptr<platform::Image>& image,
+                                               const PictureSpec& spec = {});
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace scenes {
 
@@ -13,8 +14,9 @@ struct Box {
     float bottom = 0.0f;
 };
 
-// Centres the box in a window of `width` by `height` pixels, zoomed out as
-// far as it needs to fit whole, never zoomed in. Call after resetworld.
+// Centres the box in the part of the window from (0, 0) to (width, height)
+// pixels, zoomed out as far as it needs to fit whole, never zoomed in. Call
+// after resetworld.
 void fitview(const Box& box, int32_t width, int32_t height);
 
 struct WindowPoint {
@@ -27,5 +29,13 @@ struct WindowPoint {
 WindowPoint towindow(float x, float y);
 // The world point under a window point: the inverse of towindow.
 WindowPoint toworld(float x, float y);
+
+// The text in the current colour with its top-left corner at the world point,
+// for a scene's own words over the world.
+void label(std::string_view text, float x, float y);
+
+// A line in the current colour between two world points, for a scene's own
+// marks over the world.
+void worldline(float x1, float y1, float x2, float y2);
 
 }  // namespace scenes

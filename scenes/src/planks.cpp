@@ -1,0 +1,126 @@
+// Chain of planks: a chain that falls from the horizontal and swings, a
+// wooden plank drawn along each of its links.
+//
+// Shows: pictures that ride on constraints (PhysicsImage), placed at each
+// link's midpoint and turning as the link turns; the pictures are made by
+// the program from pixels it computes.
+// Built: a pivot and `planks` particles in a horizontal row, joined by rigid
+// links, each link carrying the same plank picture, made to the links'
+// length, with its rotation measured, so a plank starts unrotated along its
+// horizontal link. Pictures are drawn unzoomed, so the chain is as long as
+// the window shows at zoom 1, whatever the number of planks.
+// Keys: S pushes the end of the chain to the right.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include <physics/physics.h>
+#include <platform/image.h>
+
+#include "catalogue.h"
+#include "scenes/bodies.h"
+#include "scenes/view.h"
+#include "worldsetup.h"
+
+namespace scenes::detail {
+
+namespace {
+
+constexpr int keypush = 'S';
+
+constexpr float chainlength = 400.0f;  // world units
+constexpr float pinradius = 6.0f;
+constexpr float plankgap = 1.0f;  // between a plank's end and a pin (pixels)
+constexpr int plankheight = 20;   // pixels
+constexpr int32_t chainid = 1;
+constexpr Colour pincolour{120, 120, 130};
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+constexpr Rgba wood{168, 112, 60, 255};
+constexpr Rgba grain{128, 80, 40, 255};
+constexpr Rgba edge{72, 44, 20, 255};
+constexpr int grainspacing = 5;           // pixel rows between grain lines
+constexpr float grainwave = 1.5f;         // of the grain lines, in pixels
+constexpr float grainwavelength = 25.0f;  // pixels
+
+// A wooden plank: a brown board with darker wavy grain and a dark outline.
+std::shared_ptr<platform::Image> plankimage(int width, int height) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool outline = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            const int wave = static_cast<int>(
+                std::lround(grainwave * std::sin(2.0 * std::numbers::pi * x / grainwavelength)));
+            const bool ingrain = (y + wave) % grainspacing == 0;
+            const Rgba colour = outline ? edge : ingrain ? grain : wood;
+            pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+        }
+    }
+    return std::make_shared<platform::Image>(width, height, std::move(pixels));
+}
+
+class PlanksSample : public Sample {
+public:
+    void build(int32_t width, int32_t height) override {
+        setdynamics();
+        // Room for the chain to swing through a half circle below its pivot.
+        const Box scene{-chainlength, 0, chainlength, chainlength};
+        setworld(scene.left, scene.top, scene.right, scene.bottom);
+        const float linklength = chainlength / planks_;
+        // After initphysics, so the picture's handle is its centre; the pins
+        // show between the planks.
+        plank_ = plankimage(static_cast<int>(linklength - 2 * (pinradius + plankgap)), plankheight);
+        hangchain(linklength);
+        fitview(scene, width, height);
+    }
+    void keys(Input& input) override {
+        for (int hit = input.hits(keypush); hit > 0; --hit) end_->addvelocity(push_, 0);
+    }
+    std::vector<Knob> knobs() override {
+        return {{.label = "planks", .value = &planks_, .low = 2, .high = 12, .rebuilds = true},
+                {.label = "push (units per step)", .value = &push_, .low = 1, .high = 20}};
+    }
+    std::vector<KeyUse> keyuses() const override {
+        return {{keypush, "push the end of the chain to the right"}};
+    }
+    std::vector<Reading> readings() const override {
+        if (!end_) return {};  // not built yet
+        // How far the chain's end has swung from straight below the pivot.
+        const double swing =
+            std::atan2(end_->X - pivot_->X, end_->Y - pivot_->Y) * 180.0 / std::numbers::pi;
+        return {{"planks", static_cast<double>(physics::imagelist.size())},
+                {"swing (degrees)", swing}};
+    }
+
+private:
+    void hangchain(float linklength) {
+        pivot_ = particle({.x = 0, .y = 0, .radius = pinradius, .id = chainid, .active = 0});
+        std::shared_ptr<physics::Verlet> previous = pivot_;
+        for (int32_t i = 1; i <= planks_; ++i) {
+            auto pin = particle({.x = i * linklength, .y = 0, .radius = pinradius, .id = chainid});
+            paint(*pin, pincolour);
+            picture(link(previous, pin), plank_);
+            previous = pin;
+        }
+        end_ = previous;
+    }
+
+    int32_t planks_ = 7;
+    float push_ = 6.0f;
+    std::shared_ptr<platform::Image> plank_;
+    std::shared_ptr<physics::Verlet> pivot_;
+    std::shared_ptr<physics::Verlet> end_;
+};
+
+}  // namespace
+
+std::unique_ptr<Sample> makeplanks() {
+    return std::make_unique<PlanksSample>();
+}
+
+}  // namespace scenes::detail
