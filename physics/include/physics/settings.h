@@ -56,11 +56,4 @@ int32_t setzoom(float zx, float zy);
 int32_t scrollview(float dx, float dy);
 int32_t setview(float x, float y);
 
-namespace detail {
-// Puts every setting back to its program-start value (used by shutdownphysics).
-void resetsettings();
-// The zoom centre that initphysics and resetworld derive from the window size.
-void centrezoomonwindow();
-}  // namespace detail
-
 }  // namespace physics

@@ -7,10 +7,7 @@
 #include <memory>
 
 #include "physics/world.h"
-
-namespace platform {
-class Image;
-}
+#include "platform/graphics.h"
 
 namespace physics {
 
@@ -63,33 +60,33 @@ public:
     // One step of position-Verlet integration.
     virtual int32_t update();
 
-    int32_t index = 0;      // position in `verlets`
-    float X = 0.0f;         // current position (world units)
+    int32_t index = 0;  // position in `verlets`
+    float X = 0.0f;     // current position (world units)
     float Y = 0.0f;
-    float OX = 0.0f;        // previous position (world units)
+    float OX = 0.0f;  // previous position (world units)
     float OY = 0.0f;
-    float VX = 0.0f;        // velocity applied by the last integration (units per step)
+    float VX = 0.0f;  // velocity applied by the last integration (units per step)
     float VY = 0.0f;
-    float Siz = 0.0f;       // radius (world units)
-    int32_t Collided = 0;   // 1 once the segment pass pushed it this step
-    int32_t ID = 0;         // collision group: equal IDs never collide
-    float mass = 0.0f;      // expected positive
-    int32_t active = 1;     // 1 moves; 0 stays put but still collides
-    float fricap = 0.0f;    // velocity factor for the next integration, lowered by contacts
-    float friccr = 0.0f;    // friction coefficient this particle gives to a contact
-    int32_t done = 0;       // mark of the particle pass
-    int32_t hidden = 0;     // 1 drawn, 0 not drawn
-    int32_t ghost = 0;      // 1: takes part in no collision
+    float Siz = 0.0f;      // radius (world units)
+    int32_t Collided = 0;  // 1 once the segment pass pushed it this step
+    int32_t ID = 0;        // collision group: equal IDs never collide
+    float mass = 0.0f;     // expected positive
+    int32_t active = 1;    // 1 moves; 0 stays put but still collides
+    float fricap = 0.0f;   // velocity factor for the next integration, lowered by contacts
+    float friccr = 0.0f;   // friction coefficient this particle gives to a contact
+    int32_t done = 0;      // mark of the particle pass
+    int32_t hidden = 0;    // 1 drawn, 0 not drawn
+    int32_t ghost = 0;     // 1: takes part in no collision
     std::shared_ptr<platform::Image> image;  // drawn in place of the circle when set
-    float angle = 0.0f;     // drawing rotation (degrees, clockwise on the window)
-    float alph = 1.0f;      // drawing alpha, 0 to 1
-    float sclx = 1.0f;      // drawing scale
+    float angle = 0.0f;                      // drawing rotation (degrees, clockwise on the window)
+    float alph = 1.0f;                       // drawing alpha, 0 to 1
+    float sclx = 1.0f;                       // drawing scale
     float scly = 1.0f;
-    int32_t r = 255;        // drawing colour
+    int32_t r = 255;  // drawing colour
     int32_t g = 255;
     int32_t b = 255;
-    int32_t blendmode = 3;  // drawing blend mode, 1 to 5
-    std::shared_ptr<shiftgrid> SG;  // grid cell; the engine leaves it empty
+    int32_t blendmode = platform::alphablend;  // drawing blend mode, 1 to 5
+    std::shared_ptr<shiftgrid> SG;             // grid cell; the engine leaves it empty
 
 private:
     static void initialise(const std::shared_ptr<Verlet>& particle, float x, float y, float radius,

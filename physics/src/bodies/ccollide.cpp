@@ -3,8 +3,9 @@
 #include "physics/constraint.h"
 #include "physics/verlet.h"
 
-#include "../world/arguments.h"
 #include "constraintends.h"
+#include "world/arguments.h"
+#include "world/registryedits.h"
 
 namespace physics {
 

@@ -1,6 +1,7 @@
 #include "physics/collisionarea.h"
 
-#include "../world/arguments.h"
+#include "world/arguments.h"
+#include "world/registryedits.h"
 
 namespace physics {
 

@@ -11,11 +11,14 @@ std::shared_ptr<IDexc> IDexc::Create(int32_t id1, int32_t id2) {
 }
 
 int32_t IDexc::remove() {
-    exclusionlist.remove_if([this](const std::shared_ptr<IDexc>& entry) { return entry.get() == this; });
+    exclusionlist.remove_if(
+        [this](const std::shared_ptr<IDexc>& entry) { return entry.get() == this; });
     return 0;
 }
 
-std::shared_ptr<IDexc> excludeids(int32_t id1, int32_t id2) { return IDexc::Create(id1, id2); }
+std::shared_ptr<IDexc> excludeids(int32_t id1, int32_t id2) {
+    return IDexc::Create(id1, id2);
+}
 
 bool idsexcluded(int32_t first, int32_t second) {
     for (const auto& entry : exclusionlist) {

@@ -4,7 +4,8 @@
 
 #include "physics/verlet.h"
 
-#include "../world/arguments.h"
+#include "world/arguments.h"
+#include "world/registryedits.h"
 
 namespace physics {
 

@@ -1,7 +1,8 @@
 #include "physics/verlet.h"
 
-#include "../truncate.h"
-#include "../world/arguments.h"
+#include "truncate.h"
+#include "world/arguments.h"
+#include "world/registryedits.h"
 
 namespace physics {
 

@@ -6,7 +6,7 @@
 #include "physics/verlet.h"
 #include "platform/graphics.h"
 
-#include "../bodies/constraintends.h"
+#include "bodies/constraintends.h"
 
 namespace physics {
 namespace {
@@ -37,7 +37,7 @@ int32_t drawphysicsimages() {
     platform::setscale(1.0f, 1.0f);
     platform::setcolor(255, 255, 255);
     platform::setalpha(1.0f);
-    platform::setblend(3);
+    platform::setblend(platform::alphablend);
     return 0;
 }
 

@@ -6,8 +6,8 @@
 #include "physics/verlet.h"
 #include "platform/graphics.h"
 
-#include "../bodies/constraintends.h"
-#include "../truncate.h"
+#include "bodies/constraintends.h"
+#include "truncate.h"
 
 namespace physics {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 void setlinestate() {
     platform::setalpha(1.0f);
     platform::setcolor(255, 255, 255);
-    platform::setblend(3);
+    platform::setblend(platform::alphablend);
     platform::setscale(1.0f, 1.0f);
     platform::setrotation(0.0f);
 }

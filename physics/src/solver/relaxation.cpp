@@ -7,7 +7,7 @@
 #include "physics/verlet.h"
 #include "physics/world.h"
 
-#include "../bodies/constraintends.h"
+#include "bodies/constraintends.h"
 
 namespace physics {
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "activearea.h"
+#include "gridsearches.h"
+#include "partnersearch.h"
 #include "physics/polyseg.h"
 #include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
-#include "gridsearches.h"
-#include "partnersearch.h"
 #include "physics/world.h"
 #include "segmentcontact.h"
 

@@ -2,7 +2,8 @@
 
 #include "platform/graphics.h"
 
-#include "../truncate.h"
+#include "truncate.h"
+#include "world/startsettings.h"
 
 namespace physics {
 

@@ -7,12 +7,13 @@
 #include <malloc.h>
 #endif
 
-#include "../solver/gridsearches.h"
 #include "arguments.h"
 #include "physics/geometry.h"
 #include "physics/settings.h"
 #include "physics/step.h"
 #include "platform/graphics.h"
+#include "solver/gridsearches.h"
+#include "world/startsettings.h"
 
 namespace physics {
 

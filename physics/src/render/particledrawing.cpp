@@ -4,7 +4,7 @@
 #include "physics/verlet.h"
 #include "platform/graphics.h"
 
-#include "../truncate.h"
+#include "truncate.h"
 
 namespace physics {
 namespace {
@@ -47,7 +47,7 @@ int32_t drawverlets() {
     }
     platform::setscale(1.0f, 1.0f);
     platform::setalpha(1.0f);
-    platform::setblend(3);
+    platform::setblend(platform::alphablend);
     platform::setrotation(0.0f);
     platform::setcolor(255, 255, 255);
     return 0;
