@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_ARGS ?=
 
-.PHONY: test demo samples bench bootstrap configure build clean
+.PHONY: test demo samples bench docs bootstrap configure build clean
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
@@ -20,6 +20,13 @@ bench: configure
 	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) --target physics_bench
 	$(BUILD)/bench/physics_bench
+
+# The API reference from the public headers; an undocumented public name fails it.
+docs:
+	scripts/bootstrap --docs
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+	cmake --build $(BUILD) --target docs
+	@echo "The API reference: $(abspath $(BUILD))/docs/html/index.html"
 
 bootstrap:
 	scripts/bootstrap

@@ -1,16 +1,63 @@
-# Run with -P: install, configure the consumer against the install, build it
-# and run it.
+# Run with -P: installs the package into a scratch prefix and builds and runs
+# every example against it, as an application developer would.
+#   VARIANT=static  installs the test build itself (static libraries)
+#   VARIANT=shared  configures and builds the libraries shared, in a scratch
+#                   build that is deleted after the install, so the examples
+#                   run on the installed libraries or not at all
+# Other variables: SOURCE_DIR, BUILD_DIR (the test build), WORK_DIR, GENERATOR.
 file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
 
 function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "failed (${result}): ${ARGN}")
+    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${out}\n${err}")
   endif()
+  set(output "${out}" PARENT_SCOPE)
 endfunction()
 
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
-run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run(${WORK_DIR}/build/consumer)
+if(VARIANT STREQUAL "shared")
+  set(libraries_build ${WORK_DIR}/libraries)
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${libraries_build} -G ${GENERATOR}
+      -DBUILD_SHARED_LIBS=ON -DPHYSICS_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release)
+  run(${CMAKE_COMMAND} --build ${libraries_build}
+      --target physics physics_platform physics_platform_sdl)
+  run(${CMAKE_COMMAND} --install ${libraries_build} --prefix ${prefix})
+  file(REMOVE_RECURSE ${libraries_build})
+else()
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+endif()
+
+if(VARIANT STREQUAL "shared")
+  # The shared engine exports its public names only.
+  file(GLOB engine ${prefix}/lib*/libphysics.so)
+  run(nm -D --defined-only -C ${engine})
+  if(output MATCHES "detail::")
+    message(FATAL_ERROR "libphysics.so exports internal names:\n${output}")
+  endif()
+endif()
+
+# The CMake examples; the window one in a window of SDL's offscreen driver.
+foreach(example hello custom-particle window)
+  set(build ${WORK_DIR}/${example})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/${example} -B ${build} -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${prefix})
+  run(${CMAKE_COMMAND} --build ${build})
+endforeach()
+run(${WORK_DIR}/hello/hello)
+message(STATUS "${output}")
+run(${WORK_DIR}/custom-particle/custom-particle)
+message(STATUS "${output}")
+run(${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen ${WORK_DIR}/window/window --frames 120)
+message(STATUS "${output}")
+if(NOT output MATCHES "window: [0-9]+ particles, ([0-9]+) draw calls" OR CMAKE_MATCH_1 LESS 120)
+  message(FATAL_ERROR "the window example did not draw its frames: ${output}")
+endif()
+
+# The plain Makefile, through pkg-config alone.
+file(COPY ${SOURCE_DIR}/examples/pkg-config DESTINATION ${WORK_DIR})
+file(GLOB pkgconfig_dir LIST_DIRECTORIES true ${prefix}/lib*/pkgconfig)
+run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig_dir}
+    make -C ${WORK_DIR}/pkg-config)
+run(${WORK_DIR}/pkg-config/pendulum)
+message(STATUS "${output}")

@@ -1,4 +1,5 @@
-// The whole engine: #include <physics/physics.h>
+/// \file
+/// The whole engine: `#include <physics/physics.h>`.
 #pragma once
 
 #include "physics/ccollide.h"
@@ -15,3 +16,8 @@
 #include "physics/step.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
+
+/// \namespace physics
+/// The engine: its records, the world that holds them, the step and the
+/// drawing passes. Its state is module-level and read and assigned directly
+/// (`physics::gravityy = 0.1f;`).

@@ -1,21 +1,25 @@
-// The time source of frame pacing, injectable so that tests run the schedule
-// on a fake clock instead of sleeping.
+/// \file
+/// The time source of frame pacing, injectable so that tests run the schedule
+/// on a fake clock instead of sleeping.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/api.h"
+
 namespace platform {
 
-class Clock {
+/// A source of time in milliseconds that can also wait.
+class PLATFORM_API Clock {
 public:
     virtual ~Clock() = default;
-    // Milliseconds since a fixed moment.
+    /// Milliseconds since a fixed moment.
     virtual std::int64_t nowms() = 0;
-    // Returns once nowms() has reached `ms`.
+    /// Returns once nowms() has reached `ms`.
     virtual void sleepuntil(std::int64_t ms) = 0;
 };
 
-// The steady clock of the machine.
-Clock& systemclock();
+/// The steady clock of the machine.
+PLATFORM_API Clock& systemclock();
 
 }  // namespace platform

@@ -1,15 +1,18 @@
-// The drawing layer's random source: one generator with a fixed start seed,
-// so a program that never seeds it draws the same numbers on every run.
+/// \file
+/// The drawing layer's random source: one generator with a fixed start seed,
+/// so a program that never seeds it draws the same numbers on every run.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/api.h"
+
 namespace platform {
 
-// Uniform in [min(low, high), max(low, high)); low when the two are equal.
-double rnd(double low, double high);
+/// Uniform in [min(low, high), max(low, high)); low when the two are equal.
+PLATFORM_API double rnd(double low, double high);
 
-// Restarts the sequence; a program that never calls it gets the default seed.
-void seedrnd(std::uint64_t seed);
+/// Restarts the sequence; a program that never calls it gets the default seed.
+PLATFORM_API void seedrnd(std::uint64_t seed);
 
 }  // namespace platform

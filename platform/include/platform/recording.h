@@ -1,6 +1,5 @@
-// A backend that records every call of the drawing layer with its arguments,
-// in order, and draws nothing. Tests assert the exact calls of a drawing
-// pass with it; headless runs use it to pretend a window of some size.
+/// \file
+/// The recording backend, for tests and headless runs.
 #pragma once
 
 #include <iosfwd>
@@ -8,37 +7,47 @@
 #include <utility>
 #include <vector>
 
+#include "platform/api.h"
 #include "platform/backend.h"
 #include "platform/drawstate.h"
 
 namespace platform {
 
+/// One recorded call of the drawing layer.
 struct Call {
+    /// A call of `name` with its numeric arguments, and drawimage's image or
+    /// drawtext's text.
     Call(std::string name, std::vector<double> args, const Image* image = nullptr,
          std::string text = {})
         : name(std::move(name)), args(std::move(args)), image(image), text(std::move(text)) {}
 
-    std::string name;              // the drawing layer's function, e.g. "drawoval"
-    std::vector<double> args;      // its numeric arguments in order, exactly as passed
-    const Image* image = nullptr;  // drawimage's image
-    std::string text;              // drawtext's text
+    std::string name;              ///< the drawing layer's function, such as "drawoval"
+    std::vector<double> args;      ///< its numeric arguments in order, exactly as passed
+    const Image* image = nullptr;  ///< drawimage's image
+    std::string text;              ///< drawtext's text
 
+    /// Equal when the function, the arguments, the image and the text are.
     bool operator==(const Call&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Call& call);
+/// Prints the call as name(arguments), for test failure messages.
+PLATFORM_API std::ostream& operator<<(std::ostream& out, const Call& call);
 
-class RecordingBackend : public Backend {
+/// A backend that records every call of the drawing layer with its arguments,
+/// in order, and draws nothing. Tests assert the exact calls of a drawing
+/// pass with it; headless runs use it to pretend a window of some size.
+class PLATFORM_API RecordingBackend : public Backend {
 public:
-    // Reports a graphics size of `width` by `height` (0 by 0: no window).
+    /// Reports a graphics size of `width` by `height` (0 by 0: no window).
     explicit RecordingBackend(int width = 0, int height = 0);
 
-    // Every call since construction or the last clear().
+    /// Every call since construction or the last clear().
     const std::vector<Call>& calls() const { return calls_; }
-    // The draw calls only (drawline, drawoval, drawimage, drawtext).
+    /// The draw calls only (drawline, drawoval, drawimage, drawtext).
     std::vector<Call> draws() const;
+    /// Forgets the calls recorded so far.
     void clear() { calls_.clear(); }
-    // The drawing state the recorded calls leave, held to its ranges.
+    /// The drawing state the recorded calls leave, held to its ranges.
     const DrawState& state() const { return state_; }
 
     void setalpha(float alpha) override;
@@ -54,6 +63,7 @@ public:
     int height() const override { return height_; }
     void cls() override;
     void flip(int sync) override;
+    /// Does nothing: there is no window.
     void pollevents() override {}
 
 private:

@@ -1,11 +1,10 @@
-// The drawing layer's backend on an SDL renderer: a window's, or a software
-// renderer on a surface in memory. Lines and ovals are held back and drawn in
-// batches, before anything that must come after them: an image, text, a
-// clear, a present, and the backend's end.
+/// \file
+/// The drawing layer's backend on an SDL renderer.
 #pragma once
 
 #include <memory>
 
+#include "platform/api.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/drawstate.h"
@@ -20,21 +19,27 @@ class TextureCache;
 class TextImages;
 class DrawBatch;
 
-class RendererBackend final : public Backend {
+/// The drawing layer's backend on an SDL renderer: a window's, or a software
+/// renderer on a surface in memory. Lines and ovals are held back and drawn in
+/// batches, before anything that must come after them: an image, text, a
+/// clear, a present, and the backend's end.
+class PLATFORM_API RendererBackend final : public Backend {
 public:
-    // Draws with `renderer`, which must outlive the backend; flip(-1) paces
-    // to `hertz` frames per second on `clock`.
+    /// Draws with `renderer`, which must outlive the backend; flip(-1) paces
+    /// to `hertz` frames per second on `clock`.
     RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock);
-    ~RendererBackend() override;  // draws what is held back
+    /// Draws what is held back.
+    ~RendererBackend() override;
 
+    /// The drawing state the calls so far leave, held to its ranges.
     const DrawState& state() const { return state_; }
 
-    // Draws the lines and ovals held back. Call it before reading the
-    // renderer's pixels or drawing on the renderer other than through the
-    // backend.
+    /// Draws the lines and ovals held back. Call it before reading the
+    /// renderer's pixels or drawing on the renderer other than through the
+    /// backend.
     void flush();
-    // The SDL calls that drew or presented so far: one per batch of lines or
-    // ovals, image, clear and present.
+    /// The SDL calls that drew or presented so far: one per batch of lines or
+    /// ovals, image, clear and present.
     long drawcalls() const;
 
     void setalpha(float alpha) override;
@@ -50,7 +55,7 @@ public:
     int height() const override;
     void cls() override;
     void flip(int sync) override;
-    // Feeds the application's pending SDL events to keyboard().
+    /// Feeds the application's pending SDL events to keyboard().
     void pollevents() override;
 
 private:
