@@ -107,7 +107,7 @@ Run frames(int particles, bool window) {
             warmupframes,
             timedframes,
             60.0,
-            [state] { return static_cast<double>(state->lastcalls); }};
+            [state] { return std::vector<double>{static_cast<double>(state->lastcalls)}; }};
 }
 
 bool hasdisplay() {
@@ -146,7 +146,7 @@ void drawing() {
                 timing = measure(frames(size.fillto, target.window));
             }
             const std::string calls =
-                timing.skipped ? "-" : std::to_string(static_cast<long>(timing.tally));
+                timing.skipped ? "-" : std::to_string(static_cast<long>(timing.figures.at(0)));
             std::printf("| %s | %d | %s | %s |\n", target.name, size.particles,
                         cell(timing).c_str(), calls.c_str());
             std::fflush(stdout);

@@ -11,14 +11,15 @@
 
 #include <physics/physics.h>
 
+#include <scenes/cloth.h>
+#include <scenes/rain.h>
 #include "drawing.h"
 #include "floor.h"
 #include "measure.h"
 #include "nullbackend.h"
 #include "peers/peers.h"
+#include "pilequality.h"
 #include "sandboxfill.h"
-#include <scenes/cloth.h>
-#include <scenes/rain.h>
 
 namespace {
 
@@ -106,7 +107,8 @@ void wholesteps(long baseline) {
         {"rain", 5000, [] { scenes::buildrain(5000); }, true, false},
         {"rain", 20000, [] { scenes::buildrain(20000); }, true, false},
         {"rain", 100000, [] { scenes::buildrain(100000); }, true, false},
-        {"cloth 100 x 100", 10000, [] { scenes::buildcloth(scenes::clothlayout(100)); }, false, true},
+        {"cloth 100 x 100", 10000, [] { scenes::buildcloth(scenes::clothlayout(100)); }, false,
+         true},
     };
     for (const Row& row : rows) {
         const Timing grid = bench::measure(ours(Broadphase::grid, row.build));
@@ -211,7 +213,7 @@ void memoryreturned() {
     std::printf("## Memory given back by shutdownphysics, KB resident\n\n");
     const auto afterwards = [] {
         physics::shutdownphysics();
-        return static_cast<double>(bench::residentkb());
+        return std::vector<double>{static_cast<double>(bench::residentkb())};
     };
     const Timing empty = bench::measure({[] {}, [] { return 0.0; }, 0, 1, 60.0, afterwards});
     const Timing rain =
@@ -220,11 +222,66 @@ void memoryreturned() {
     std::printf(
         "| world | at its largest | after shutdownphysics | a process that built nothing |\n");
     std::printf("|---|---|---|---|\n| rain of 100,000, 60 steps | %ld | %.0f | %.0f |\n\n",
-                rain.peakkb, rain.tally, empty.tally);
+                rain.peakkb, rain.figures.at(0), empty.figures.at(0));
+}
+
+// How the rain's piles hold after 660 steps (60 warm-up and 600 timed), and
+// what a step costs, for this engine and its peers on the same scene.
+void pilequality() {
+    std::printf(
+        "## Pile quality: rain after 660 steps (step in milliseconds, median / 95th "
+        "percentile)\n\n"
+        "Overlaps in world units (radius 3); deep: pairs overlapping by more than a radius; "
+        "coincident: centres within 0.1; speed in units per step.\n\n");
+    std::printf(
+        "| particles | engine | step | mean overlap | largest overlap | deep pairs / touching | "
+        "coincident | out of the box | mean speed |\n|---|---|---|---|---|---|---|---|---|\n");
+    // The peers take long at 20,000; their piles must still see every step.
+    constexpr double qualitybudget = 240.0;
+    for (int count : {1200, 5000, 20000}) {
+        Run written = ours(Broadphase::grid, [count] { scenes::buildrain(count); });
+        written.figures = [count] {
+            return bench::asfigures(
+                bench::pilequality(bench::ourrain(count), scenes::rainlayout(count)));
+        };
+        struct Engine {
+            const char* name;
+            Run run;
+        };
+        const auto firm = [&written](int32_t passes) {
+            Run run = written;
+            run.build = [build = written.build, passes] {
+                build();
+                physics::contactpasses = passes;
+                physics::separatecoincident = 1;
+            };
+            return run;
+        };
+        Engine engines[] = {{"this engine, as written", written},
+                            {"this engine, 4 contact passes, coincident separated", firm(4)},
+                            {"this engine, 8 contact passes, coincident separated", firm(8)},
+                            {"Box2D 2.4.1", bench::peers::box2drain(count)},
+                            {"Chipmunk 7", bench::peers::chipmunkrain(count)}};
+        for (Engine& engine : engines) {
+            engine.run.budgetseconds = qualitybudget;
+            const Timing timing = bench::measure(engine.run);
+            if (timing.skipped) {
+                std::printf("| %d | %s | %s | - | - | - | - | - | - |\n", count, engine.name,
+                            cell(timing).c_str());
+                continue;
+            }
+            const bench::PileQuality q = bench::fromfigures(timing.figures);
+            std::printf("| %d | %s | %s | %.2f | %.2f | %d / %d | %d | %d | %.4f |\n", count,
+                        engine.name, cell(timing).c_str(), q.meanoverlap, q.largestoverlap, q.deep,
+                        q.touching, q.coincident, q.outside, q.meanspeed);
+            std::fflush(stdout);
+        }
+    }
+    std::printf("\n");
 }
 
 // With no argument every table; otherwise the ones named: passes, sandbox, drawing, memory,
-// steps.
+// steps, quality.
 int main(int argc, char** argv) {
     const auto wanted = [argc, argv](std::string_view table) {
         if (argc == 1) return true;
@@ -238,6 +295,7 @@ int main(int argc, char** argv) {
     if (wanted("sandbox")) sandboxframes();
     if (wanted("drawing")) bench::drawing();
     if (wanted("memory")) memoryreturned();
+    if (wanted("quality")) pilequality();
     if (wanted("steps")) {
         const long baseline = bench::baselinekb();
         std::printf(

@@ -26,7 +26,8 @@ struct Report {
     int steps;
     int skipped;
     double projected;
-    double tally;
+    int figurecount;
+    double figures[maxfigures];
 };
 
 // Runs past their budget stop early and report the steps they timed.
@@ -39,19 +40,24 @@ Report timesteps(const Run& run) {
     // The first step tells whether the run comes anywhere near its budget.
     const double first = run.step();
     const double projected = first * (run.warmup + run.steps) / 1000.0;
-    if (projected > 3.0 * run.budgetseconds) return {0, 0, 0, 1, projected, 0};
+    if (projected > 3.0 * run.budgetseconds) return {0, 0, 0, 1, projected, 0, {}};
     for (int i = 1; i < run.warmup && !overbudget(); ++i) run.step();
 
     std::vector<double> times;
     times.reserve(run.steps);
     while (static_cast<int>(times.size()) < run.steps && !overbudget()) times.push_back(run.step());
-    if (times.empty()) return {0, 0, 0, 1, milliseconds(Clock::now() - start) / 1000.0, 0};
+    if (times.empty()) return {0, 0, 0, 1, milliseconds(Clock::now() - start) / 1000.0, 0, {}};
     std::sort(times.begin(), times.end());
     const auto at = [&times](double share) {
         return times[static_cast<size_t>(share * static_cast<double>(times.size() - 1) + 0.5)];
     };
-    const double tally = run.tally ? run.tally() : 0.0;
-    return {at(0.5), at(0.95), static_cast<int>(times.size()), 0, projected, tally};
+    Report report{at(0.5), at(0.95), static_cast<int>(times.size()), 0, projected, 0, {}};
+    if (run.figures) {
+        for (double figure : run.figures()) {
+            if (report.figurecount < maxfigures) report.figures[report.figurecount++] = figure;
+        }
+    }
+    return report;
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ std::function<double()> whole(std::function<void()> step) {
 
 Timing measure(const Run& run) {
     int channel[2];
-    if (pipe(channel) != 0) return {0, 0, 0, 0, true, "no pipe"};
+    if (pipe(channel) != 0) return {0, 0, 0, 0, true, "no pipe", {}};
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -92,7 +98,7 @@ Timing measure(const Run& run) {
     timing.median = report.median;
     timing.p95 = report.p95;
     timing.steps = report.steps;
-    timing.tally = report.tally;
+    timing.figures.assign(report.figures, report.figures + report.figurecount);
     if (report.skipped == 0 && report.steps < run.steps) {
         timing.note = " (" + std::to_string(report.steps) + " steps)";
     }

@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+inline constexpr int maxfigures = 8;
 
 struct Timing {
     double median = 0.0;  // milliseconds per step
@@ -14,7 +17,7 @@ struct Timing {
     long peakkb = 0;  // peak resident memory of the run's process
     bool skipped = false;
     std::string note;
-    double tally = 0.0;  // the run's tally(), when it has one
+    std::vector<double> figures;  // the run's figures(), when it has them
 };
 
 struct Run {
@@ -26,9 +29,9 @@ struct Run {
     int steps = 600;
     // Runs projected to take longer than this are skipped.
     double budgetseconds = 60.0;
-    // Optional: a figure the run reports beside its times, read after its
-    // last step (SDL calls per frame, say).
-    std::function<double()> tally = nullptr;
+    // Optional: figures the run reports beside its times, read after its
+    // last step (SDL calls per frame, say), at most maxfigures of them.
+    std::function<std::vector<double>()> figures = nullptr;
 };
 
 // A step timed whole.

@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "peers.h"
 #include <scenes/cloth.h>
 #include <scenes/rain.h>
+#include "peers.h"
+#include "pilequality.h"
 
 namespace bench::peers {
 
@@ -40,6 +41,19 @@ b2Body* ball(b2World& world, float x, float y, float radius, float mass, b2BodyT
     return made;
 }
 
+// The moving circles, in our units.
+std::vector<Disc> discs(const b2World& world) {
+    std::vector<Disc> found;
+    for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody) continue;
+        const b2Vec2 at = body->GetPosition();
+        const double radius = body->GetFixtureList()->GetShape()->m_radius;
+        found.push_back({at.x / scale, at.y / scale, radius / scale,
+                         body->GetLinearVelocity().Length() * stepseconds / scale});
+    }
+    return found;
+}
+
 Run stepping(std::shared_ptr<std::unique_ptr<b2World>> world, std::function<void()> build) {
     return {std::move(build), whole([world] { (*world)->Step(stepseconds, 8, 3); })};
 }
@@ -48,7 +62,7 @@ Run stepping(std::shared_ptr<std::unique_ptr<b2World>> world, std::function<void
 
 Run box2drain(int count) {
     auto world = std::make_shared<std::unique_ptr<b2World>>();
-    return stepping(world, [world, count] {
+    Run run = stepping(world, [world, count] {
         *world = newworld();
         b2World& w = **world;
         const scenes::RainLayout layout = scenes::rainlayout(count);
@@ -69,6 +83,10 @@ Run box2drain(int count) {
                  b2_dynamicBody, 0);
         }
     });
+    run.figures = [world, count] {
+        return asfigures(pilequality(discs(**world), scenes::rainlayout(count)));
+    };
+    return run;
 }
 
 Run box2dcloth(int size) {

@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "peers.h"
 #include <scenes/cloth.h>
 #include <scenes/rain.h>
+#include "peers.h"
+#include "pilequality.h"
 
 namespace bench::peers {
 
@@ -31,7 +32,7 @@ struct Space {
 
 Run chipmunkrain(int count) {
     auto holder = std::make_shared<std::unique_ptr<Space>>();
-    return {
+    Run run{
         [holder, count] {
             *holder = std::make_unique<Space>();
             Space& s = **holder;
@@ -60,6 +61,17 @@ Run chipmunkrain(int count) {
             }
         },
         whole([holder] { cpSpaceStep((*holder)->space, stepseconds); })};
+    run.figures = [holder, count] {
+        const scenes::RainLayout layout = scenes::rainlayout(count);
+        std::vector<Disc> discs;
+        for (cpBody* body : (*holder)->bodies) {
+            const cpVect at = cpBodyGetPosition(body);
+            discs.push_back(
+                {at.x, at.y, layout.radius, cpvlength(cpBodyGetVelocity(body)) * stepseconds});
+        }
+        return asfigures(pilequality(discs, layout));
+    };
+    return run;
 }
 
 }  // namespace bench::peers

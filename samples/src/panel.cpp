@@ -50,6 +50,10 @@ void settings() {
     ImGui::SameLine();
     ImGui::RadioButton("direct", &search, 1);
     physics::broadphase = search == 0 ? physics::Broadphase::grid : physics::Broadphase::direct;
+    ImGui::SliderInt("contact passes", &physics::contactpasses, 1, 16);
+    bool separate = physics::separatecoincident != 0;
+    ImGui::Checkbox("separate coincident centres", &separate);
+    physics::separatecoincident = separate ? 1 : 0;
 }
 
 void counts() {

@@ -17,9 +17,9 @@
 #include <scenes/sandbox.h>
 #include <scenes/scripted_input.h>
 
-#include "open_world.h"
 #include <scenes/cloth.h>
 #include <scenes/rain.h>
+#include "open_world.h"
 
 using namespace physics;
 
@@ -132,6 +132,21 @@ TEST(BroadphaseEquivalence, RainIntoABox) {
 // groups, particles outside the active area, a particle grown after its
 // creation, radii from 0 to 12, segments at every slope, constraints, and
 // removals of particles, constraints, segments and exclusions between steps.
+// The contact quality settings change the results, never the agreement.
+TEST(BroadphaseEquivalence, RainWithContactPassesAndCoincidentSeparation) {
+    expectsameworld({[] {
+                         scenes::buildrain(1500);
+                         physics::contactpasses = 4;
+                         physics::separatecoincident = 1;
+                         // Two pairs on top of one another from the start.
+                         physics::Verlet::Create(40, 40, 3, 0.1f, 90001, 1, 0, 0, 0.075f);
+                         physics::Verlet::Create(40, 40, 3, 0.1f, 90002, 1, 0, 0, 0.075f);
+                         physics::Verlet::Create(60, 30, 5, 1, 90003, 1, 0, 0, 0);
+                         physics::Verlet::Create(60, 30, 3, 0.5f, 90004, 1, 0, 0, 0);
+                     },
+                     [](int) {}, 250});
+}
+
 TEST(BroadphaseEquivalence, EveryKindOfParticleAndRemovalsBetweenSteps) {
     Sequence random(12345);
     std::vector<std::shared_ptr<Verlet>> made;

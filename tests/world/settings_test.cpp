@@ -22,6 +22,16 @@ TEST_F(Settings, StartValues) {
     EXPECT_EQ(gravityy, 0.07f);
     EXPECT_EQ(collisionresponse, 1.0f);
     EXPECT_EQ(iterations, 20);
+    EXPECT_EQ(contactpasses, 1);
+    EXPECT_EQ(separatecoincident, 0);
+}
+
+TEST_F(Settings, ShutdownPutsTheContactQualityBack) {
+    contactpasses = 6;
+    separatecoincident = 1;
+    shutdownphysics();
+    EXPECT_EQ(contactpasses, 1);
+    EXPECT_EQ(separatecoincident, 0);
 }
 
 TEST_F(Settings, RectangleSettersStoreEdges) {

@@ -59,6 +59,20 @@ enum class Broadphase : int32_t {
 /// The collision passes' pair search; `grid` at program start.
 PHYSICS_API extern Broadphase broadphase;
 
+// Contact quality. The start values give the written step; others trade
+// speed for piles that hold, and give the same results with either search.
+
+/// Contact passes per step, 1 at program start (values below 1 count as 1).
+/// Each pass after the first pushes touching particles apart again and off
+/// the segments, in the same order and by the same rule but without friction
+/// and without integrating, so that deep piles sink less. Each costs about a
+/// particle pass and a segment pass.
+PHYSICS_API extern int32_t contactpasses;
+/// Non-zero: two particles whose centres coincide exactly, which the written
+/// pass never pushes, are pushed apart along x as if the first of the pair
+/// lay to the left of the second. 0 at program start.
+PHYSICS_API extern int32_t separatecoincident;
+
 /// Fits the world to the graphics window: bounds and active area from (0, 0)
 /// to its size, view offset 0, zoom 1 about the window's centre. Returns 0.
 PHYSICS_API int32_t resetworld();

@@ -111,7 +111,7 @@ bool NearbyParticles::maytouch(const Verlet& q, int32_t j) const {
     return std::fabs(dx) < touching && std::fabs(dy) < touching;
 }
 
-void NearbyParticles::pair(int32_t, Verlet& q) {
+void NearbyParticles::pair(int32_t, Verlet& q, Friction friction) {
     gather(q, -1);
     size_t k = 0;
     while (k < candidates_.size()) {
@@ -119,7 +119,7 @@ void NearbyParticles::pair(int32_t, Verlet& q) {
         if (!maytouch(q, j)) continue;
         Verlet& p = *verlets[j];
         const float px = p.X, py = p.Y, qx = q.X, qy = q.Y;
-        collidepair(q, p);
+        collidepair(q, p, friction);
         if (p.X != px || p.Y != py) moved(j);
         if (q.X == qx && q.Y == qy) continue;
         // Gathered with room for q to move by the slack; beyond it, gather

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "particlegrid.h"
+#include "solver/friction.h"
 
 namespace physics {
 class Verlet;
@@ -30,7 +31,7 @@ public:
     // Particle i is being taken as q; it is nobody's partner any more.
     void taken(int32_t i);
     // Pairs q with its partners in increasing position.
-    void pair(int32_t i, Verlet& q);
+    void pair(int32_t i, Verlet& q, Friction friction);
 
 private:
     struct Layer {

@@ -28,17 +28,21 @@ bool maytouch(const Verlet& q, const Verlet& p, float dx, float dy) {
 
 // dx and dy are floats; the distance, the shares and the push are carried in
 // double, and each coordinate is rounded to float once when stored.
-void collidepair(Verlet& q, Verlet& p) {
+void collidepair(Verlet& q, Verlet& p, Friction friction) {
     if (p.done != 0 || p.ghost != 0) return;
     const float dx = q.X - p.X;
     const float dy = q.Y - p.Y;
     if (!maytouch(q, p, dx, dy)) return;
     const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     const double touching = static_cast<double>(q.Siz) + p.Siz;
-    if (!(dist < touching && dist > 0.0)) return;
+    // Coincident centres give no direction: pushed along x when asked to be.
+    const bool coincident = dist == 0.0 && separatecoincident != 0;
+    if (!(dist < touching && (dist > 0.0 || coincident))) return;
 
-    q.fricap -= p.friccr;
-    p.fricap -= q.friccr;
+    if (friction == Friction::apply) {
+        q.fricap -= p.friccr;
+        p.fricap -= q.friccr;
+    }
 
     // Masses summing to 0 leave the shares undefined: such a pair is not pushed.
     const double mass = static_cast<double>(q.mass) + p.mass;
@@ -46,8 +50,8 @@ void collidepair(Verlet& q, Verlet& p) {
     const double shareq = p.mass / mass * sharefactor;
     const double sharep = q.mass / mass * sharefactor;
     const double penetration = dist - touching;
-    const double px = penetration * (dx / dist);
-    const double py = penetration * (dy / dist);
+    const double px = penetration * (coincident ? -1.0 : dx / dist);
+    const double py = penetration * (coincident ? 0.0 : dy / dist);
     if (q.active == 1) {
         q.X = static_cast<float>(q.X - px * shareq * collisionresponse);
         q.Y = static_cast<float>(q.Y - py * shareq * collisionresponse);

@@ -2,6 +2,8 @@
 // Every pass that pairs particles goes through here, so they agree to the bit.
 #pragma once
 
+#include "solver/friction.h"
+
 namespace physics {
 class Verlet;
 }
@@ -9,7 +11,8 @@ class Verlet;
 namespace physics::detail {
 
 // Skips p when the pass has taken it already or it is a ghost; otherwise, if
-// the two overlap and may collide, lowers both fricaps and pushes them apart.
-void collidepair(Verlet& q, Verlet& p);
+// the two overlap and may collide, lowers both fricaps (unless told to skip
+// friction) and pushes them apart.
+void collidepair(Verlet& q, Verlet& p, Friction friction = Friction::apply);
 
 }  // namespace physics::detail

@@ -1,4 +1,5 @@
 #include "activearea.h"
+#include "contactpasses.h"
 #include "gridsearches.h"
 #include "particlepair.h"
 #include "partnersearch.h"
@@ -25,7 +26,7 @@ void integrate() {
 // finds its partners is the search's business; which partners it tests, in
 // which order and against which positions is fixed here and in collidepair.
 template <detail::PartnerSearch Partners>
-void separate(Partners& partners) {
+void separate(Partners& partners, detail::Friction friction) {
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
         Verlet& q = *verlets[i];
@@ -39,7 +40,7 @@ void separate(Partners& partners) {
         q.Collided = 0;
         partners.taken(i);
         if (q.ghost != 0) continue;
-        partners.pair(i, q);
+        partners.pair(i, q, friction);
     }
 }
 
@@ -47,9 +48,9 @@ void separate(Partners& partners) {
 struct EveryParticle {
     void moved(int32_t) {}
     void taken(int32_t) {}
-    void pair(int32_t, Verlet& q) {
+    void pair(int32_t, Verlet& q, detail::Friction friction) {
         const int32_t partners = verletcount;
-        for (int32_t j = 0; j < partners; ++j) detail::collidepair(q, *verlets[j]);
+        for (int32_t j = 0; j < partners; ++j) detail::collidepair(q, *verlets[j], friction);
     }
 };
 
@@ -58,20 +59,29 @@ void clearmarks() {
     for (int32_t i = 0; i < count; ++i) verlets[i]->done = 0;
 }
 
+// Every particle taken as q in turn, paired through the chosen search.
+void pairall(detail::Friction friction) {
+    if (broadphase == Broadphase::direct) {
+        EveryParticle partners;
+        separate(partners, friction);
+    } else {
+        detail::NearbyParticles& partners = detail::gridsearches().particles;
+        partners.prepare();
+        separate(partners, friction);
+    }
+    clearmarks();
+}
+
 }  // namespace
 
 int32_t updateverlets() {
     integrate();
-    if (broadphase == Broadphase::direct) {
-        EveryParticle partners;
-        separate(partners);
-    } else {
-        detail::NearbyParticles& partners = detail::gridsearches().particles;
-        partners.prepare();
-        separate(partners);
-    }
-    clearmarks();
+    pairall(detail::Friction::apply);
     return 0;
+}
+
+void detail::pairagain() {
+    pairall(Friction::skip);
 }
 
 }  // namespace physics

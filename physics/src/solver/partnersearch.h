@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "solver/friction.h"
+
 namespace physics {
 class Verlet;
 }
@@ -13,22 +15,22 @@ namespace physics::detail {
 // The particle pass takes each particle i in turn as q. Until then i is a
 // partner for the ones taken before it; once taken it is nobody's partner.
 template <class Search>
-concept PartnerSearch = requires(Search search, int32_t i, Verlet& q) {
+concept PartnerSearch = requires(Search search, int32_t i, Verlet& q, Friction friction) {
     // Particle i, still a partner for later ones, moved outside a pairing.
     search.moved(i);
     // Particle i is being taken as q.
     search.taken(i);
-    // collidepair(q, p) for every partner p that can touch q when its turn
-    // comes, in increasing position; the others could change nothing.
-    search.pair(i, q);
+    // collidepair(q, p, friction) for every partner p that can touch q when
+    // its turn comes, in increasing position; the others could change nothing.
+    search.pair(i, q, friction);
 };
 
 // The segment pass meets each particle with the segments it may touch.
 template <class Search>
-concept SegmentSearch = requires(Search search, Verlet& v) {
-    // collidewithsegment(v, s) for every segment s whose box can hold v when
-    // its turn comes, in increasing position.
-    search.collide(v);
+concept SegmentSearch = requires(Search search, Verlet& v, Friction friction) {
+    // collidewithsegment(v, s, friction) for every segment s whose box can
+    // hold v when its turn comes, in increasing position.
+    search.collide(v, friction);
 };
 
 }  // namespace physics::detail

@@ -54,7 +54,7 @@ bool SegmentBox::holds(const Verlet& v) const {
     return v.X > left && v.X < right && v.Y > top && v.Y < bottom;
 }
 
-void collidewithsegment(Verlet& v, const Polyseg& s) {
+void collidewithsegment(Verlet& v, const Polyseg& s, Friction friction) {
     if (s.ID == v.ID || idsexcluded(s.ID, v.ID) || !segmentbox(s).holds(v)) return;
     // The path from the current position back to the old one, in the plane's
     // own coordinates whatever the segment's frame.
@@ -68,7 +68,9 @@ void collidewithsegment(Verlet& v, const Polyseg& s) {
     // Contacts beyond the ends are the particle pass's: the end particles.
     if (!between(foot.first, a.first, b.first)) return;
 
-    v.fricap = static_cast<float>(static_cast<double>(v.fricap) - s.Friction - v.friccr);
+    if (friction == Friction::apply) {
+        v.fricap = static_cast<float>(static_cast<double>(v.fricap) - s.Friction - v.friccr);
+    }
     const Point moved =
         crossed ? pushacross(foot.first, foot.second, centre.first, centre.second, v.Siz)
                 : pushaway(foot.first, foot.second, centre.first, centre.second, v.Siz);

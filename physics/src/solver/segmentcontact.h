@@ -2,6 +2,8 @@
 // way of walking the segments goes through here, so they agree to the bit.
 #pragma once
 
+#include "solver/friction.h"
+
 namespace physics {
 class Polyseg;
 class Verlet;
@@ -26,6 +28,7 @@ SegmentBox segmentbox(const Polyseg& s);
 // Unless the IDs keep them apart or the particle is outside the segment's
 // box, puts the particle back to one radius from the segment's line when it
 // overlaps the segment or its last move crossed it.
-void collidewithsegment(Verlet& v, const Polyseg& s);
+// Friction comes off the particle's fricap unless told to skip it.
+void collidewithsegment(Verlet& v, const Polyseg& s, Friction friction = Friction::apply);
 
 }  // namespace physics::detail

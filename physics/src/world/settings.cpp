@@ -27,6 +27,8 @@ float gravityy = 0.07f;
 float collisionresponse = 1.0f;
 int32_t iterations = 20;
 Broadphase broadphase = Broadphase::grid;
+int32_t contactpasses = 1;
+int32_t separatecoincident = 0;
 
 namespace detail {
 
@@ -42,6 +44,8 @@ void resetsettings() {
     collisionresponse = 1.0f;
     iterations = 20;
     broadphase = Broadphase::grid;
+    contactpasses = 1;
+    separatecoincident = 0;
 }
 
 void centrezoomonwindow() {

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "physics/settings.h"
 #include "physics/solver.h"
+#include "solver/contactpasses.h"
 
 namespace physics {
 
@@ -28,7 +30,13 @@ int32_t stepphysics(int32_t n) {
         relaxconstraints();  // pull linked particles back to their rest lengths
         mark = addelapsed(mark, steptimes.constraints);
         collidepolysegs();  // keep particles off the segments
-        addelapsed(mark, steptimes.segments);
+        mark = addelapsed(mark, steptimes.segments);
+        for (int32_t pass = 1; pass < contactpasses; ++pass) {
+            detail::pairagain();
+            mark = addelapsed(mark, steptimes.particles);
+            detail::collidesegmentsagain();
+            mark = addelapsed(mark, steptimes.segments);
+        }
     }
     return 0;
 }
