@@ -4,7 +4,9 @@
 #   VARIANT=shared  configures and builds the libraries shared, in a scratch
 #                   build that is deleted after the install, so the examples
 #                   run on the installed libraries or not at all
-# Other variables: SOURCE_DIR, BUILD_DIR (the test build), WORK_DIR, GENERATOR.
+# Other variables: SOURCE_DIR, BUILD_DIR (the test build), WORK_DIR, GENERATOR,
+# and WINDOW_PRELOAD: the OpenGL libraries a sanitized window example keeps
+# loaded, so the leak check still sees their memory (tests/CMakeLists.txt).
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -48,7 +50,11 @@ run(${WORK_DIR}/hello/hello)
 message(STATUS "${output}")
 run(${WORK_DIR}/custom-particle/custom-particle)
 message(STATUS "${output}")
-run(${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen ${WORK_DIR}/window/window --frames 120)
+set(window_environment SDL_VIDEODRIVER=offscreen)
+if(WINDOW_PRELOAD AND VARIANT STREQUAL "static")
+  list(APPEND window_environment "LD_PRELOAD=${WINDOW_PRELOAD}")
+endif()
+run(${CMAKE_COMMAND} -E env ${window_environment} ${WORK_DIR}/window/window --frames 120)
 message(STATUS "${output}")
 if(NOT output MATCHES "window: [0-9]+ particles, ([0-9]+) draw calls" OR CMAKE_MATCH_1 LESS 120)
   message(FATAL_ERROR "the window example did not draw its frames: ${output}")
