@@ -146,7 +146,7 @@ void changeimage(PhysicsImage& p, ByteSource& in) {
 }  // namespace
 
 void changesetting(Expected& expected, ByteSource& in) {
-    switch (in.pick(13)) {
+    switch (in.pick(15)) {
         case 0:
             area(in, setbounds);
             break;
@@ -191,6 +191,12 @@ void changesetting(Expected& expected, ByteSource& in) {
         }
         case 11:
             resetworld();
+            break;
+        case 12:
+            contactpasses = in.integer(-1, 4);
+            break;
+        case 13:
+            separatecoincident = in.pick(2);
             break;
         default:
             broadphase = search(expected, in.pick(2) == 0 ? Broadphase::grid : Broadphase::direct);
