@@ -36,7 +36,7 @@ void buildcloth(const ClothLayout& layout) {
                           .active = row == 0 ? 0 : 1});  // hung by its top row
         }
     }
-    const LinkSpec thread{.breakpoint = layout.breakpoint};
+    const LinkDef thread{.breakpoint = layout.breakpoint};
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {
             const auto& here = grid[row * size + column];

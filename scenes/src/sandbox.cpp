@@ -12,10 +12,10 @@ namespace scenes::sandbox {
 namespace {
 
 // The lever's particles where the scene starts and re-arming puts them.
-constexpr ParticleSpec armtipat{.x = 0, .y = 650, .radius = 5, .mass = 1};
-constexpr ParticleSpec weighttopat{.x = 130, .y = 650, .radius = 8, .mass = 15};
-constexpr ParticleSpec weightrightat{.x = 140, .y = 660, .radius = 8, .mass = 15};
-constexpr ParticleSpec weightleftat{.x = 120, .y = 660, .radius = 8, .mass = 15};
+constexpr ParticleDef armtipat{.x = 0, .y = 650, .radius = 5, .mass = 1};
+constexpr ParticleDef weighttopat{.x = 130, .y = 650, .radius = 8, .mass = 15};
+constexpr ParticleDef weightrightat{.x = 140, .y = 660, .radius = 8, .mass = 15};
+constexpr ParticleDef weightleftat{.x = 120, .y = 660, .radius = 8, .mass = 15};
 
 // A projectile: three particles in a triangle below the arm tip, one ID.
 struct Projectile {
@@ -39,7 +39,7 @@ void linktriangle(const Projectile& load) {
     link(load.left, load.top);
 }
 
-void putback(physics::Verlet& particle, const ParticleSpec& at) {
+void putback(physics::Verlet& particle, const ParticleDef& at) {
     particle.setposition(at.x, at.y);
 }
 

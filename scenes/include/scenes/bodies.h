@@ -13,7 +13,7 @@
 
 namespace scenes {
 
-struct ParticleSpec {
+struct ParticleDef {
     float x = 0.0f;  // centre (world units)
     float y = 0.0f;
     float radius = 3.0f;
@@ -27,11 +27,10 @@ struct ParticleSpec {
 
 // Registers the particle; a type derived from Verlet is made the same way.
 template <class Derived = physics::Verlet>
-std::shared_ptr<Derived> particle(const ParticleSpec& spec) {
+std::shared_ptr<Derived> particle(const ParticleDef& def) {
     // The engine takes the previous position's offset, the velocity reversed.
-    return physics::Verlet::Create<Derived>(spec.x, spec.y, spec.radius, spec.mass, spec.id,
-                                            spec.active, -spec.velocityx, -spec.velocityy,
-                                            spec.friction);
+    return physics::Verlet::Create<Derived>(def.x, def.y, def.radius, def.mass, def.id, def.active,
+                                            -def.velocityx, -def.velocityy, def.friction);
 }
 
 // A drawing colour, each component 0 to 255.
@@ -44,7 +43,7 @@ struct Colour {
 // Draws the particle in the colour from now on.
 void paint(physics::Verlet& particle, const Colour& colour);
 
-struct LinkSpec {
+struct LinkDef {
     float elasticity = 1.0f;  // exactly 1: rigid; more gives a softer link
     int32_t breakpoint = 0;   // stretch at which it breaks; 0: never
     int32_t solid = 0;
@@ -54,7 +53,7 @@ struct LinkSpec {
 // Registers a constraint between two particles.
 std::shared_ptr<physics::Constraint> link(const std::shared_ptr<physics::Verlet>& first,
                                           const std::shared_ptr<physics::Verlet>& second,
-                                          const LinkSpec& spec = {});
+                                          const LinkDef& def = {});
 
 // A corner of an outline (world units).
 struct Corner {
@@ -62,30 +61,30 @@ struct Corner {
     float y = 0.0f;
 };
 
-struct OutlineSpec {
+struct OutlineDef {
     float friction = 0.0f;  // taken off a touching particle's fricap per contact
     int32_t id = 0;         // collision group: particles of this ID pass through
 };
 
 // Registers fixed segments joining the corners in order: a floor, a cup, a chasm.
-void outline(std::initializer_list<Corner> corners, const OutlineSpec& spec = {});
+void outline(std::initializer_list<Corner> corners, const OutlineDef& def = {});
 
-struct RopeSpec {
+struct RopeDef {
     Corner from;  // the fixed ends
     Corner to;
     float sag = 0.0f;   // of the middle below the straight line, at the start
     int32_t links = 1;  // between the ends
-    ParticleSpec knot;  // its radius, mass and ID; place and `active` are the rope's
+    ParticleDef knot;   // its radius, mass and ID; place and `active` are the rope's
     Colour colour;
-    LinkSpec link;
+    LinkDef link;
 };
 
 // Hangs a rope of knots joined by links between two fixed knots, on a
 // parabola, so it starts near the shape it hangs in. Returns the links from
 // `from` to `to`.
-std::vector<std::shared_ptr<physics::Constraint>> hangrope(const RopeSpec& spec);
+std::vector<std::shared_ptr<physics::Constraint>> hangrope(const RopeDef& def);
 
-struct PictureSpec {
+struct PictureDef {
     int32_t red = 255;  // the picture's pixels are multiplied by this colour
     int32_t green = 255;
     int32_t blue = 255;
@@ -99,6 +98,6 @@ struct PictureSpec {
 // Lists a picture drawn along the link, at its midpoint.
 std::shared_ptr<physics::PhysicsImage> picture(const std::shared_ptr<physics::Constraint>& along,
                                                const std::shared_ptr<platform::Image>& image,
-                                               const PictureSpec& spec = {});
+                                               const PictureDef& def = {});
 
 }  // namespace scenes
