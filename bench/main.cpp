@@ -248,20 +248,24 @@ void pilequality() {
             const char* name;
             Run run;
         };
-        const auto firm = [&written](int32_t passes) {
+        const auto firm = [&written](int32_t passes, int32_t parts) {
             Run run = written;
-            run.build = [build = written.build, passes] {
+            run.build = [build = written.build, passes, parts] {
                 build();
                 physics::contactpasses = passes;
+                physics::substeps = parts;
+                physics::sweepsegments = parts > 1 ? 1 : 0;
                 physics::separatecoincident = 1;
             };
             return run;
         };
-        Engine engines[] = {{"this engine, as written", written},
-                            {"this engine, 4 contact passes, coincident separated", firm(4)},
-                            {"this engine, 8 contact passes, coincident separated", firm(8)},
-                            {"Box2D 2.4.1", bench::peers::box2drain(count)},
-                            {"Chipmunk 7", bench::peers::chipmunkrain(count)}};
+        Engine engines[] = {
+            {"this engine, as written", written},
+            {"this engine, 8 contact passes, coincident separated", firm(8, 1)},
+            {"this engine, 4 sub-steps, swept segments, coincident separated", firm(1, 4)},
+            {"this engine, 6 sub-steps, swept segments, coincident separated", firm(1, 6)},
+            {"Box2D 2.4.1", bench::peers::box2drain(count)},
+            {"Chipmunk 7", bench::peers::chipmunkrain(count)}};
         for (Engine& engine : engines) {
             engine.run.budgetseconds = qualitybudget;
             const Timing timing = bench::measure(engine.run);

@@ -146,7 +146,7 @@ void changeimage(PhysicsImage& p, ByteSource& in) {
 }  // namespace
 
 void changesetting(Expected& expected, ByteSource& in) {
-    switch (in.pick(15)) {
+    switch (in.pick(17)) {
         case 0:
             area(in, setbounds);
             break;
@@ -197,6 +197,12 @@ void changesetting(Expected& expected, ByteSource& in) {
             break;
         case 13:
             separatecoincident = in.pick(2);
+            break;
+        case 14:
+            substeps = in.integer(-1, 3);
+            break;
+        case 15:
+            sweepsegments = in.pick(2);
             break;
         default:
             broadphase = search(expected, in.pick(2) == 0 ? Broadphase::grid : Broadphase::direct);

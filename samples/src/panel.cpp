@@ -54,6 +54,10 @@ void settings() {
     bool separate = physics::separatecoincident != 0;
     ImGui::Checkbox("separate coincident centres", &separate);
     physics::separatecoincident = separate ? 1 : 0;
+    ImGui::SliderInt("sub-steps", &physics::substeps, 1, 16);
+    bool sweep = physics::sweepsegments != 0;
+    ImGui::Checkbox("sweep segment contacts", &sweep);
+    physics::sweepsegments = sweep ? 1 : 0;
 }
 
 void counts() {

@@ -93,6 +93,28 @@ private:
     uint32_t state;
 };
 
+// The opt-in contact quality, a mechanism or all of them at once.
+struct QualitySettings {
+    const char* name;
+    void (*set)();
+};
+
+const QualitySettings written{"as written", [] {}};
+const QualitySettings morepasses{"4 contact passes, coincident separated", [] {
+                                     physics::contactpasses = 4;
+                                     physics::separatecoincident = 1;
+                                 }};
+const QualitySettings sweptsubsteps{"3 sub-steps, swept segments", [] {
+                                        physics::substeps = 3;
+                                        physics::sweepsegments = 1;
+                                    }};
+const QualitySettings everysetting{"every setting", [] {
+                                       physics::contactpasses = 2;
+                                       physics::substeps = 2;
+                                       physics::sweepsegments = 1;
+                                       physics::separatecoincident = 1;
+                                   }};
+
 }  // namespace
 
 TEST(BroadphaseEquivalence, SandboxWithKeys) {
@@ -128,25 +150,28 @@ TEST(BroadphaseEquivalence, RainIntoABox) {
     expectsameworld({[] { scenes::buildrain(2000); }, [](int) {}, 300});
 }
 
+// The contact quality settings change the results, never the agreement.
+TEST(BroadphaseEquivalence, RainWithTheContactQualitySettings) {
+    for (const QualitySettings& quality : {morepasses, sweptsubsteps, everysetting}) {
+        SCOPED_TRACE(quality.name);
+        expectsameworld({[&quality] {
+                             scenes::buildrain(1500);
+                             quality.set();
+                             // Two pairs on top of one another from the start.
+                             physics::Verlet::Create(40, 40, 3, 0.1f, 90001, 1, 0, 0, 0.075f);
+                             physics::Verlet::Create(40, 40, 3, 0.1f, 90002, 1, 0, 0, 0.075f);
+                             physics::Verlet::Create(60, 30, 5, 1, 90003, 1, 0, 0, 0);
+                             physics::Verlet::Create(60, 30, 3, 0.5f, 90004, 1, 0, 0, 0);
+                         },
+                         [](int) {}, 250});
+    }
+}
+
 // Ghosts, inactive particles, particles with `active` 2, exclusions, ID
 // groups, particles outside the active area, a particle grown after its
 // creation, radii from 0 to 12, segments at every slope, constraints, and
 // removals of particles, constraints, segments and exclusions between steps.
-// The contact quality settings change the results, never the agreement.
-TEST(BroadphaseEquivalence, RainWithContactPassesAndCoincidentSeparation) {
-    expectsameworld({[] {
-                         scenes::buildrain(1500);
-                         physics::contactpasses = 4;
-                         physics::separatecoincident = 1;
-                         // Two pairs on top of one another from the start.
-                         physics::Verlet::Create(40, 40, 3, 0.1f, 90001, 1, 0, 0, 0.075f);
-                         physics::Verlet::Create(40, 40, 3, 0.1f, 90002, 1, 0, 0, 0.075f);
-                         physics::Verlet::Create(60, 30, 5, 1, 90003, 1, 0, 0, 0);
-                         physics::Verlet::Create(60, 30, 3, 0.5f, 90004, 1, 0, 0, 0);
-                     },
-                     [](int) {}, 250});
-}
-
+// As written, and with every contact quality setting on.
 TEST(BroadphaseEquivalence, EveryKindOfParticleAndRemovalsBetweenSteps) {
     Sequence random(12345);
     std::vector<std::shared_ptr<Verlet>> made;
@@ -194,12 +219,20 @@ TEST(BroadphaseEquivalence, EveryKindOfParticleAndRemovalsBetweenSteps) {
         if (step == 100) links[3]->remove();
         if (step == 120) made[2]->setradius(0.0f);
     };
-    expectsameworld({build, between, 300});
+    for (const QualitySettings& quality : {written, everysetting}) {
+        SCOPED_TRACE(quality.name);
+        expectsameworld({[&] {
+                             build();
+                             quality.set();
+                         },
+                         between, 300});
+    }
 }
 
 // Fast small particles through a comb of close segments: a crossing puts a
 // particle back by more than a grid cell, and the segments after it must then
-// come from the cell it landed in.
+// come from the cell it landed in. Swept, a particle's way from the step's
+// start crosses cells too.
 TEST(BroadphaseEquivalence, FastParticlesThroughACombOfSegments) {
     Sequence random(777);
     const auto build = [&] {
@@ -220,7 +253,14 @@ TEST(BroadphaseEquivalence, FastParticlesThroughACombOfSegments) {
                            1, random.between(-40, 40), random.between(-40, 40), 0.0f);
         }
     };
-    expectsameworld({build, [](int) {}, 200});
+    for (const QualitySettings& quality : {written, sweptsubsteps}) {
+        SCOPED_TRACE(quality.name);
+        expectsameworld({[&] {
+                             build();
+                             quality.set();
+                         },
+                         [](int) {}, 200});
+    }
 }
 
 // A particle whose position is not finite when the pass starts can be given

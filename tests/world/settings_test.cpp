@@ -24,14 +24,20 @@ TEST_F(Settings, StartValues) {
     EXPECT_EQ(iterations, 20);
     EXPECT_EQ(contactpasses, 1);
     EXPECT_EQ(separatecoincident, 0);
+    EXPECT_EQ(substeps, 1);
+    EXPECT_EQ(sweepsegments, 0);
 }
 
 TEST_F(Settings, ShutdownPutsTheContactQualityBack) {
     contactpasses = 6;
     separatecoincident = 1;
+    substeps = 4;
+    sweepsegments = 1;
     shutdownphysics();
     EXPECT_EQ(contactpasses, 1);
     EXPECT_EQ(separatecoincident, 0);
+    EXPECT_EQ(substeps, 1);
+    EXPECT_EQ(sweepsegments, 0);
 }
 
 TEST_F(Settings, RectangleSettersStoreEdges) {

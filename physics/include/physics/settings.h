@@ -72,6 +72,21 @@ PHYSICS_API extern int32_t contactpasses;
 /// pass never pushes, are pushed apart along x as if the first of the pair
 /// lay to the left of the second. 0 at program start.
 PHYSICS_API extern int32_t separatecoincident;
+/// Sub-steps per step, 1 at program start (values below 1 count as 1). Each
+/// step is run as this many shorter ones: velocities are carried in units of
+/// a sub-step, gravity is divided by its square and damping taken to its
+/// root, so that a free particle moves as in one step, while every contact
+/// and constraint is solved at each sub-step. Friction acts at every
+/// sub-step. Each costs about a whole step.
+PHYSICS_API extern int32_t substeps;
+/// Non-zero: the segment pass of every step (and of every contact pass and
+/// sub-step) judges a crossing along the whole way a particle went since the
+/// step began, however far it was pushed, and puts it back on the side it
+/// started from. The written pass looks back only to the previous position,
+/// which the bounds clamp rewrites, and only within twice `maxdiameter` of a
+/// segment, so a particle pressed hard by a pile can pass a thin segment.
+/// 0 at program start.
+PHYSICS_API extern int32_t sweepsegments;
 
 /// Fits the world to the graphics window: bounds and active area from (0, 0)
 /// to its size, view offset 0, zoom 1 about the window's centre. Returns 0.

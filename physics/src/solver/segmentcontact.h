@@ -2,6 +2,7 @@
 // way of walking the segments goes through here, so they agree to the bit.
 #pragma once
 
+#include "physics/geometry.h"
 #include "solver/friction.h"
 
 namespace physics {
@@ -21,6 +22,7 @@ struct SegmentBox {
     double bottom;
 
     bool holds(const Verlet& v) const;
+    bool meets(const SegmentBox& other) const;
 };
 
 SegmentBox segmentbox(const Polyseg& s);
@@ -30,5 +32,11 @@ SegmentBox segmentbox(const Polyseg& s);
 // overlaps the segment or its last move crossed it.
 // Friction comes off the particle's fricap unless told to skip it.
 void collidewithsegment(Verlet& v, const Polyseg& s, Friction friction = Friction::apply);
+
+// The same contact for the sweep: the crossing is judged along the way from
+// `start`, where the particle stood when the step began, to where it is now,
+// however long, and the segment is tested whenever that way's box meets the
+// segment's box.
+void sweepwithsegment(Verlet& v, const Polyseg& s, Friction friction, Point start);
 
 }  // namespace physics::detail

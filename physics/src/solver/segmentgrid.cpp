@@ -87,9 +87,13 @@ void SegmentGrid::forcells(Visit visit) const {
 }
 
 int32_t SegmentGrid::cellof(const Verlet& v) const {
-    if (std::isnan(v.X) || std::isnan(v.Y)) return nocell;
-    return cellindex(v.Y, originy_, inverseheight_, rows_) * columns_ +
-           cellindex(v.X, originx_, inversewidth_, columns_);
+    return cellof(Point{v.X, v.Y});
+}
+
+int32_t SegmentGrid::cellof(Point p) const {
+    if (std::isnan(p.first) || std::isnan(p.second)) return nocell;
+    return cellindex(p.second, originy_, inverseheight_, rows_) * columns_ +
+           cellindex(p.first, originx_, inversewidth_, columns_);
 }
 
 }  // namespace physics::detail

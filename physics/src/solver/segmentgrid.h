@@ -26,6 +26,7 @@ public:
     // The cell of the particle's centre; nocell when it is not a number
     // (then it is inside no box).
     int32_t cellof(const Verlet& v) const;
+    int32_t cellof(Point p) const;
     // The positions of the segments of a cell, in increasing order.
     const int32_t* begin(int32_t cell) const { return segments_.data() + start_[cell]; }
     const int32_t* end(int32_t cell) const { return segments_.data() + start_[cell + 1]; }

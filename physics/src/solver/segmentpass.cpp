@@ -10,6 +10,7 @@
 #include "physics/verlet.h"
 #include "physics/world.h"
 #include "segmentcontact.h"
+#include "stepstarts.h"
 
 namespace physics {
 
@@ -29,47 +30,89 @@ void collideall(Segments& segments, detail::Friction friction) {
     }
 }
 
+// How one particle meets one segment: as written, or swept from where it
+// stood when the step began.
+class SegmentContact {
+public:
+    SegmentContact(Verlet& v, detail::Friction friction, const detail::StepStarts* starts)
+        : v_(v), friction_(friction), swept_(starts != nullptr) {
+        if (swept_) start_ = starts->of(v);
+    }
+
+    void with(int32_t j) const {
+        if (swept_) {
+            detail::sweepwithsegment(v_, *polysegs[j], friction_, start_);
+        } else {
+            detail::collidewithsegment(v_, *polysegs[j], friction_);
+        }
+    }
+    // Whether every segment the particle can meet is filed in its cell: its
+    // way from the start must lie in the cell too.
+    bool withincell(const detail::SegmentGrid& grid, int32_t cell) const {
+        return !swept_ || grid.cellof(start_) == cell;
+    }
+
+private:
+    Verlet& v_;
+    detail::Friction friction_;
+    bool swept_;
+    Point start_;
+};
+
 // The reference: every segment.
 struct EverySegment {
+    const detail::StepStarts* starts;
+
     void collide(Verlet& v, detail::Friction friction) {
+        const SegmentContact contact(v, friction, starts);
         const int32_t count = polysegcount;
-        for (int32_t j = 0; j < count; ++j) detail::collidewithsegment(v, *polysegs[j], friction);
+        for (int32_t j = 0; j < count; ++j) contact.with(j);
     }
 };
 
 // The segments of the particle's cell, in registry order; the others' boxes
 // do not hold it. When a contact moves it to another cell, the segments after
-// the current one come from that cell.
+// the current one come from that cell. A swept particle whose way leaves its
+// cell meets every later segment instead.
 struct SegmentsOfCell {
     detail::SegmentGrid& grid;
+    const detail::StepStarts* starts;
 
     void collide(Verlet& v, detail::Friction friction) {
+        const SegmentContact contact(v, friction, starts);
+        int32_t last = -1;  // the last segment met
         int32_t cell = grid.cellof(v);
-        if (cell == detail::SegmentGrid::nocell) return;
-        const int32_t* next = grid.begin(cell);
-        while (next != grid.end(cell)) {
-            const int32_t j = *next++;
-            const float x = v.X, y = v.Y;
-            detail::collidewithsegment(v, *polysegs[j], friction);
-            if (v.X == x && v.Y == y) continue;
-            const int32_t now = grid.cellof(v);
-            if (now == cell) continue;
-            cell = now;
-            if (cell == detail::SegmentGrid::nocell) return;
-            next = std::upper_bound(grid.begin(cell), grid.end(cell), j);
+        while (cell != detail::SegmentGrid::nocell) {
+            if (!contact.withincell(grid, cell)) {
+                for (int32_t j = last + 1; j < polysegcount; ++j) contact.with(j);
+                return;
+            }
+            const int32_t* next = std::upper_bound(grid.begin(cell), grid.end(cell), last);
+            const int32_t* end = grid.end(cell);
+            for (; next != end; ++next) {
+                last = *next;
+                const float x = v.X, y = v.Y;
+                contact.with(last);
+                if (v.X != x || v.Y != y) {
+                    const int32_t now = grid.cellof(v);
+                    if (now != cell) break;
+                }
+            }
+            if (next == end) return;
+            cell = grid.cellof(v);
         }
     }
 };
 
 // Every particle through the chosen search.
-void collidethroughsearch(detail::Friction friction) {
+void collidethroughsearch(detail::Friction friction, const detail::StepStarts* starts) {
     if (broadphase == Broadphase::direct) {
-        EverySegment segments;
+        EverySegment segments{starts};
         collideall(segments, friction);
     } else {
         detail::SegmentGrid& grid = detail::gridsearches().segments;
         grid.build();
-        SegmentsOfCell segments{grid};
+        SegmentsOfCell segments{grid, starts};
         collideall(segments, friction);
     }
 }
@@ -77,17 +120,17 @@ void collidethroughsearch(detail::Friction friction) {
 }  // namespace
 
 int32_t collidewithpolysegs(Verlet& v) {
-    EverySegment().collide(v, detail::Friction::apply);
+    EverySegment{nullptr}.collide(v, detail::Friction::apply);
     return 0;
 }
 
 int32_t collidepolysegs() {
-    collidethroughsearch(detail::Friction::apply);
+    collidethroughsearch(detail::Friction::apply, nullptr);
     return 0;
 }
 
-void detail::collidesegmentsagain() {
-    collidethroughsearch(Friction::skip);
+void detail::collidesegments(Friction friction, const StepStarts* starts) {
+    collidethroughsearch(friction, starts);
 }
 
 }  // namespace physics

@@ -29,6 +29,8 @@ int32_t iterations = 20;
 Broadphase broadphase = Broadphase::grid;
 int32_t contactpasses = 1;
 int32_t separatecoincident = 0;
+int32_t substeps = 1;
+int32_t sweepsegments = 0;
 
 namespace detail {
 
@@ -46,6 +48,8 @@ void resetsettings() {
     broadphase = Broadphase::grid;
     contactpasses = 1;
     separatecoincident = 0;
+    substeps = 1;
+    sweepsegments = 0;
 }
 
 void centrezoomonwindow() {

@@ -1,0 +1,24 @@
+#include "stepstarts.h"
+
+#include <cmath>
+
+#include "physics/verlet.h"
+#include "physics/world.h"
+
+namespace physics::detail {
+
+void StepStarts::record() {
+    const int32_t count = verletcount;
+    points_.resize(count);
+    for (int32_t i = 0; i < count; ++i) points_[i] = {verlets[i]->X, verlets[i]->Y};
+}
+
+Point StepStarts::of(const Verlet& v) const {
+    const bool recorded = v.index >= 0 && v.index < static_cast<int32_t>(points_.size());
+    if (!recorded) return {v.X, v.Y};
+    const Point start = points_[v.index];
+    if (std::isnan(start.first) || std::isnan(start.second)) return {v.X, v.Y};
+    return start;
+}
+
+}  // namespace physics::detail
