@@ -46,11 +46,13 @@ public:
             detail::collidewithsegment(v_, *polysegs[j], friction_);
         }
     }
-    // Whether every segment the particle can meet is filed in its cell: its
-    // way from the start must lie in the cell too.
-    bool withincell(const detail::SegmentGrid& grid, int32_t cell) const {
-        return !swept_ || grid.cellof(start_) == cell;
+    // The one cell whose segments are all the particle can meet wherever it
+    // is in it: swept, the cell its way started in; else any.
+    int32_t startcell(const detail::SegmentGrid& grid) const {
+        return swept_ ? grid.cellof(start_) : anycell;
     }
+
+    static constexpr int32_t anycell = -2;
 
 private:
     Verlet& v_;
@@ -80,27 +82,34 @@ struct SegmentsOfCell {
 
     void collide(Verlet& v, detail::Friction friction) {
         const SegmentContact contact(v, friction, starts);
+        const int32_t startcell = contact.startcell(grid);
         int32_t last = -1;  // the last segment met
         int32_t cell = grid.cellof(v);
         while (cell != detail::SegmentGrid::nocell) {
-            if (!contact.withincell(grid, cell)) {
+            if (startcell != SegmentContact::anycell && startcell != cell) {
                 for (int32_t j = last + 1; j < polysegcount; ++j) contact.with(j);
                 return;
             }
-            const int32_t* next = std::upper_bound(grid.begin(cell), grid.end(cell), last);
-            const int32_t* end = grid.end(cell);
-            for (; next != end; ++next) {
-                last = *next;
-                const float x = v.X, y = v.Y;
-                contact.with(last);
-                if (v.X != x || v.Y != y) {
-                    const int32_t now = grid.cellof(v);
-                    if (now != cell) break;
-                }
-            }
-            if (next == end) return;
-            cell = grid.cellof(v);
+            const int32_t now = collidewithin(cell, last, v, contact);
+            if (now == cell) return;
+            cell = now;
         }
+    }
+
+    // The cell's segments after `last`, until one moves the particle to
+    // another cell; returns the cell it is in at the end.
+    int32_t collidewithin(int32_t cell, int32_t& last, const Verlet& v,
+                          const SegmentContact& contact) const {
+        for (const int32_t* next = std::upper_bound(grid.begin(cell), grid.end(cell), last);
+             next != grid.end(cell); ++next) {
+            last = *next;
+            const float x = v.X, y = v.Y;
+            contact.with(last);
+            if (v.X == x && v.Y == y) continue;
+            const int32_t now = grid.cellof(v);
+            if (now != cell) return now;
+        }
+        return cell;
     }
 };
 
