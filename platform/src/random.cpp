@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <sstream>
 
 namespace platform {
 namespace {
@@ -16,6 +17,22 @@ std::mt19937_64& generator() {
 
 void seedrnd(std::uint64_t seed) {
     generator().seed(seed);
+}
+
+std::string rndstate() {
+    std::ostringstream text;
+    text << generator();
+    return text.str();
+}
+
+bool setrndstate(std::string_view state) {
+    std::istringstream text{std::string(state)};
+    std::mt19937_64 read;
+    text >> read;
+    // Nothing may follow the state but the end.
+    if (text.fail() || !(text >> std::ws).eof()) return false;
+    generator() = read;
+    return true;
 }
 
 double rnd(double low, double high) {

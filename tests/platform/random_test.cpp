@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <platform/random.h>
@@ -41,4 +42,26 @@ TEST(Random, ASeedReplaysItsSequence) {
     EXPECT_EQ(platform::rnd(0.0, 1.0), first);
     EXPECT_EQ(platform::rnd(0.0, 1.0), second);
     EXPECT_NE(first, second);
+}
+
+TEST(Random, ASavedStateReplaysWhatFollowedIt) {
+    platform::seedrnd(7);
+    platform::rnd(0.0, 1.0);
+    const std::string saved = platform::rndstate();
+    const double next = platform::rnd(0.0, 1.0);
+    const double after = platform::rnd(0.0, 1.0);
+    ASSERT_TRUE(platform::setrndstate(saved));
+    EXPECT_EQ(platform::rnd(0.0, 1.0), next);
+    EXPECT_EQ(platform::rnd(0.0, 1.0), after);
+}
+
+TEST(Random, TextThatIsNoStateLeavesTheSequenceAlone) {
+    const std::string whole = platform::rndstate();
+    for (const std::string& bad : {std::string(), std::string("12 34"), whole + " 5",
+                                   whole.substr(0, whole.size() / 2), std::string("x") + whole}) {
+        platform::seedrnd(3);
+        const std::string before = platform::rndstate();
+        EXPECT_FALSE(platform::setrndstate(bad)) << bad.substr(0, 40);
+        EXPECT_EQ(platform::rndstate(), before);
+    }
 }

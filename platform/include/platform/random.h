@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/api.h"
 
@@ -14,5 +16,12 @@ PLATFORM_API double rnd(double low, double high);
 
 /// Restarts the sequence; a program that never calls it gets the default seed.
 PLATFORM_API void seedrnd(std::uint64_t seed);
+
+/// Where the sequence stands, as text, for a program that saves its state.
+PLATFORM_API std::string rndstate();
+
+/// Puts the sequence back where rndstate() said it stood. Returns false, the
+/// sequence unchanged, for text rndstate() cannot have given.
+PLATFORM_API bool setrndstate(std::string_view state);
 
 }  // namespace platform
