@@ -263,7 +263,7 @@ void pilequality() {
             {"this engine, as written", written},
             {"this engine, 8 contact passes, coincident separated", firm(8, 1)},
             {"this engine, 4 sub-steps, swept segments, coincident separated", firm(1, 4)},
-            {"this engine, 6 sub-steps, swept segments, coincident separated", firm(1, 6)},
+            {"this engine, 5 sub-steps, swept segments, coincident separated", firm(1, 5)},
             {"Box2D 2.4.1", bench::peers::box2drain(count)},
             {"Chipmunk 7", bench::peers::chipmunkrain(count)}};
         for (Engine& engine : engines) {
