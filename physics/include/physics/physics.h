@@ -12,6 +12,8 @@
 #include "physics/registry.h"
 #include "physics/render.h"
 #include "physics/settings.h"
+#include "physics/snapshot.h"
+#include "physics/snapshothooks.h"
 #include "physics/solver.h"
 #include "physics/step.h"
 #include "physics/verlet.h"

@@ -1,0 +1,69 @@
+// What SnapshotReader builds aside from the world, every part checked:
+// the records of every kind in file order, the registries and lists made of
+// them, the settings, and the application's bytes. restore() only moves it
+// into place.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "physics/ccollide.h"
+#include "physics/collisionarea.h"
+#include "physics/constraint.h"
+#include "physics/exclusion.h"
+#include "physics/physicsimage.h"
+#include "physics/polyseg.h"
+#include "physics/snapshot.h"
+#include "physics/verlet.h"
+#include "snapshot/bytes.h"
+#include "snapshot/worldvalues.h"
+
+namespace physics::detail {
+
+// Every record of a kind, a reference numbering them from 1; the registry
+// holds the first `count` of them.
+template <class T>
+struct ReadTable {
+    std::vector<std::shared_ptr<T>> records;
+    Registry<T> registry;
+    int32_t count = 0;
+};
+
+struct SnapshotReading {
+    std::vector<std::pair<const WorldValue*, uint32_t>> values;
+    std::vector<const ParticleType*> types;
+    std::vector<std::shared_ptr<platform::Image>> images;
+
+    ReadTable<Verlet> particles;
+    ReadTable<Constraint> constraints;
+    Registry<Constraint> solids;
+    int32_t solidcount = 0;
+    ReadTable<Polyseg> segments;
+    ReadTable<CollisionArea> areas;
+    ReadTable<ccollide> contacts;
+    ReadTable<PhysicsImage> pictures;
+    std::list<std::shared_ptr<PhysicsImage>> imagelist;
+    ReadTable<IDexc> exclusions;
+    std::list<std::shared_ptr<IDexc>> exclusionlist;
+
+    std::vector<uint8_t> applicationdata;
+    bool restored = false;
+};
+
+// Each section's reader, given the section's own bytes.
+void readsettings(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readtypes(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readimages(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readparticles(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readconstraints(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readsegments(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readareas(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readcontacts(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readpictures(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readexclusions(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+
+}  // namespace physics::detail

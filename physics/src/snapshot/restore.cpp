@@ -1,0 +1,42 @@
+// SnapshotReader::restore: the world a reader built, moved into place. Every
+// check was made before, so nothing here can refuse.
+#include <stdexcept>
+
+#include "physics/step.h"
+#include "physics/world.h"
+#include "snapshot/reading.h"
+
+namespace physics {
+
+namespace {
+
+template <class T>
+void install(detail::ReadTable<T>& table, Registry<T>& registry, int32_t& count) {
+    registry.swap(table.registry);
+    count = table.count;
+}
+
+}  // namespace
+
+void SnapshotReader::restore() {
+    detail::SnapshotReading& reading = *state_;
+    if (reading.restored) throw std::logic_error("physics::SnapshotReader::restore: called twice");
+    reading.restored = true;
+    // The program-start state first: counters, scratch storage (the passes'
+    // grids) and step times go, and values the snapshot does not hold take
+    // their start values.
+    shutdownphysics();
+    initphysics();
+    for (const auto& [value, bits] : reading.values) value->write(bits);
+    install(reading.particles, verlets, verletcount);
+    install(reading.constraints, constraints, constraintcount);
+    solidconstraints.swap(reading.solids);
+    solidcount = reading.solidcount;
+    install(reading.segments, polysegs, polysegcount);
+    install(reading.areas, collisionareas, collisionareacount);
+    install(reading.contacts, ccollides, ccollidecount);
+    imagelist.swap(reading.imagelist);
+    exclusionlist.swap(reading.exclusionlist);
+}
+
+}  // namespace physics

@@ -1,0 +1,81 @@
+#include "worldvalues.h"
+
+#include <bit>
+#include <cmath>
+
+#include "physics/geometry.h"
+#include "physics/settings.h"
+#include "physics/world.h"
+
+namespace physics::detail {
+
+namespace {
+
+template <float& value>
+constexpr WorldValue floatvalue(const char* name, ValueRule rule = ValueRule::number) {
+    return {name, rule, [] { return std::bit_cast<uint32_t>(value); },
+            [](uint32_t bits) { value = std::bit_cast<float>(bits); }};
+}
+
+template <int32_t& value>
+constexpr WorldValue integervalue(const char* name, ValueRule rule = ValueRule::anyinteger) {
+    return {name, rule, [] { return static_cast<uint32_t>(value); },
+            [](uint32_t bits) { value = static_cast<int32_t>(bits); }};
+}
+
+constexpr WorldValue values[] = {
+    integervalue<boundsleft>("boundsleft"),
+    integervalue<boundstop>("boundstop"),
+    integervalue<boundsright>("boundsright"),
+    integervalue<boundsbottom>("boundsbottom"),
+    integervalue<activeleft>("activeleft"),
+    integervalue<activetop>("activetop"),
+    integervalue<activeright>("activeright"),
+    integervalue<activebottom>("activebottom"),
+    floatvalue<viewx>("viewx"),
+    floatvalue<viewy>("viewy"),
+    floatvalue<zoomx>("zoomx"),
+    floatvalue<zoomy>("zoomy"),
+    floatvalue<zoomcentrex>("zoomcentrex"),
+    floatvalue<zoomcentrey>("zoomcentrey"),
+    floatvalue<damping>("damping"),
+    floatvalue<gravityx>("gravityx"),
+    floatvalue<gravityy>("gravityy"),
+    floatvalue<collisionresponse>("collisionresponse"),
+    integervalue<iterations>("iterations"),
+    {"broadphase", ValueRule::broadphase, [] { return static_cast<uint32_t>(broadphase); },
+     [](uint32_t bits) { broadphase = static_cast<Broadphase>(bits); }},
+    integervalue<contactpasses>("contactpasses"),
+    integervalue<separatecoincident>("separatecoincident"),
+    integervalue<maxdiameter>("maxdiameter", ValueRule::notnegative),
+    floatvalue<intersectua>("intersectua", ValueRule::anyfloat),
+    floatvalue<intersectub>("intersectub", ValueRule::anyfloat),
+    floatvalue<intersectx>("intersectx", ValueRule::anyfloat),
+    floatvalue<intersecty>("intersecty", ValueRule::anyfloat),
+};
+
+}  // namespace
+
+std::span<const WorldValue> worldvalues() {
+    return values;
+}
+
+const char* refusal(const WorldValue& value, uint32_t bits) {
+    switch (value.rule) {
+        case ValueRule::anyfloat:
+        case ValueRule::anyinteger:
+            return nullptr;
+        case ValueRule::number:
+            return std::isnan(std::bit_cast<float>(bits)) ? "is not a number" : nullptr;
+        case ValueRule::notnegative:
+            return static_cast<int32_t>(bits) < 0 ? "is negative" : nullptr;
+        case ValueRule::broadphase:
+            return bits == static_cast<uint32_t>(Broadphase::grid) ||
+                           bits == static_cast<uint32_t>(Broadphase::direct)
+                       ? nullptr
+                       : "is not a pair search";
+    }
+    return nullptr;
+}
+
+}  // namespace physics::detail
