@@ -262,6 +262,7 @@ void pilequality() {
         Engine engines[] = {
             {"this engine, as written", written},
             {"this engine, 8 contact passes, coincident separated", firm(8, 1)},
+            {"this engine, 2 sub-steps, swept segments, coincident separated", firm(1, 2)},
             {"this engine, 4 sub-steps, swept segments, coincident separated", firm(1, 4)},
             {"this engine, 5 sub-steps, swept segments, coincident separated", firm(1, 5)},
             {"Box2D 2.4.1", bench::peers::box2drain(count)},

@@ -14,6 +14,9 @@ set(cases
   "--frames|3|--gravity|1"
   "--frames|3|--gravity|x,1"
   "--frames|3|--gravity|1,0.1y"
+  "--frames|3|--save"
+  "--frames|3|--load"
+  "--frames|3|--load|saved.bin|--gravity|0,1"
   "--hash")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" arguments "${case}")

@@ -1,9 +1,11 @@
-// sandbox-run: the sandbox without a window. Runs its start-up and N frames
-// with scripted key presses, then prints the world's particle state.
+// sandbox-run: the sandbox without a window. Runs its start-up (or a saved
+// run) and N frames with scripted key presses, then prints the world's
+// particle state.
 #include <cinttypes>
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include <physics/physics.h>
@@ -16,6 +18,7 @@
 #include <sandbox/state.h>
 
 #include "options.h"
+#include "savedrun.h"
 #include <scenes/worldcheck.h>
 
 int main(int argc, char** argv) {
@@ -29,19 +32,42 @@ int main(int argc, char** argv) {
     for (const auto& [frame, key] : options->presses) input.press(frame, key);
 
     physics::initphysics();
-    if (options->direct) physics::broadphase = physics::Broadphase::direct;
     // No window: a recording backend stands in for one of the program's size.
     platform::RecordingBackend headless(1024, 768);
     platform::ScopedBackend installed(headless);
-    scenes::sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
-    if (options->gravity) std::tie(physics::gravityx, physics::gravityy) = *options->gravity;
-    scenes::sandbox::Scene scene = scenes::sandbox::buildscene();
-    for (int frame = 1; frame <= options->frames; ++frame) {
+    sandboxrun::SavedRun run;
+    if (options->load) {
+        auto loaded = sandboxrun::loadrun(*options->load);
+        if (const std::string* error = std::get_if<std::string>(&loaded)) {
+            std::fprintf(stderr, "sandbox-run: %s\n", error->c_str());
+            return 1;
+        }
+        run = std::get<sandboxrun::SavedRun>(std::move(loaded));
+        if (run.frame > options->frames) {
+            std::fprintf(stderr, "sandbox-run: %s was saved after frame %d, beyond --frames %d\n",
+                         options->load->c_str(), run.frame, options->frames);
+            return 1;
+        }
+    } else {
+        scenes::sandbox::configureworld(platform::graphicswidth(), platform::graphicsheight());
+        if (options->gravity) std::tie(physics::gravityx, physics::gravityy) = *options->gravity;
+        run.scene = scenes::sandbox::buildscene();
+    }
+    if (options->direct) physics::broadphase = physics::Broadphase::direct;
+    for (int frame = run.frame + 1; frame <= options->frames; ++frame) {
         input.setframe(frame);
-        sandbox::updateframe(scene, input, platform::rnd);
+        sandbox::updateframe(run.scene, input, platform::rnd);
         const auto fault = options->check ? scenes::badparticle() : std::nullopt;
         if (fault) {
             std::fprintf(stderr, "sandbox-run: after frame %d, %s\n", frame, fault->c_str());
+            return 1;
+        }
+    }
+    run.frame = options->frames;
+    if (options->save) {
+        const std::string error = sandboxrun::saverun(*options->save, run);
+        if (!error.empty()) {
+            std::fprintf(stderr, "sandbox-run: %s\n", error.c_str());
             return 1;
         }
     }
@@ -52,7 +78,7 @@ int main(int argc, char** argv) {
     }
     std::printf("frame %d verletcount %d constraintcount %d polysegcount %d nextid %d\n",
                 options->frames, physics::verletcount, physics::constraintcount,
-                physics::polysegcount, scene.nextid);
+                physics::polysegcount, run.scene.nextid);
     sandbox::printparticles(stdout);
     return 0;
 }

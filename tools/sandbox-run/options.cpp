@@ -104,11 +104,17 @@ std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--gravity" && hasvalue) {
             options.gravity = parsepair(arguments[++i]);
             if (!options.gravity) return std::nullopt;
+        } else if (argument == "--save" && hasvalue) {
+            options.save = arguments[++i];
+        } else if (argument == "--load" && hasvalue) {
+            options.load = arguments[++i];
         } else {
             return std::nullopt;
         }
     }
     if (!framesgiven) return std::nullopt;
+    // A saved run carries its own settings.
+    if (options.load && options.gravity) return std::nullopt;
     if (repeat && !repeatpresses(*repeat, options.presses)) return std::nullopt;
     return options;
 }

@@ -16,12 +16,18 @@ struct Options {
     bool check = false;   // stop with status 1 at the first frame that leaves a bad particle
     // The world's gravity (units per step per step) in place of the sandbox's.
     std::optional<std::pair<float, float>> gravity;
+    // Where to write the world and the run's state after the last frame.
+    std::optional<std::string> save;
+    // A saved run to go on from, in place of the sandbox's start-up.
+    std::optional<std::string> load;
 };
 
 inline constexpr const char* usage =
     "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--repeat P:U] [--gravity GX,GY] "
-    "[--hash] [--direct] [--check]  (K is d, c or space; --repeat presses the keys again every P "
-    "frames up to frame U)";
+    "[--hash] [--direct] [--check] [--save FILE] [--load FILE]  (K is d, c or space; --repeat "
+    "presses the keys again every P frames up to frame U; --save writes the run after its last "
+    "frame, --load goes on from a saved run to frame N, key frames counting from the start of "
+    "the run that was saved; --gravity is the saved run's with --load)";
 
 // The options, or nothing when the arguments are not understood.
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments);

@@ -47,6 +47,8 @@ constexpr WorldValue values[] = {
      [](uint32_t bits) { broadphase = static_cast<Broadphase>(bits); }},
     integervalue<contactpasses>("contactpasses"),
     integervalue<separatecoincident>("separatecoincident"),
+    integervalue<substeps>("substeps"),
+    integervalue<sweepsegments>("sweepsegments"),
     integervalue<maxdiameter>("maxdiameter", ValueRule::notnegative),
     floatvalue<intersectua>("intersectua", ValueRule::anyfloat),
     floatvalue<intersectub>("intersectub", ValueRule::anyfloat),

@@ -15,6 +15,12 @@
 #include <physics/physics.h>
 
 #include "scenes/input.h"
+#include "scenes/savedstate.h"
+
+namespace physics {
+class SnapshotWriter;
+class SnapshotReader;
+}  // namespace physics
 
 namespace scenes::sandbox {
 
@@ -54,6 +60,13 @@ int32_t makeverletgrid(Scene& scene, int32_t x, int32_t y, int32_t columns, int3
 // The keys' work: D fires the heavy ball, C drops a block, the space bar
 // releases or re-arms the sling.
 void applykeys(Scene& scene, Input& input, const Random& random);
+
+// The scene's own state for a snapshot of its world; what it keeps of the
+// world goes as the snapshot's references.
+void savescene(const Scene& scene, physics::SnapshotWriter& snapshot, StateWriter& state);
+// The scene a snapshot's state describes, its records taken from the reader.
+// Throws physics::SnapshotError for a state the scene could not go on from.
+Scene loadscene(const physics::SnapshotReader& snapshot, StateReader& state);
 
 // The three drawing passes and the text line with the particle count.
 void drawframe();
