@@ -61,7 +61,9 @@ TEST(ParticleTypes, AreFoundByTypeAndByName) {
     EXPECT_EQ(types.find(typeid(Floater))->name, "floater");
     EXPECT_EQ(types.find("Spinner"), nullptr);
     EXPECT_EQ(types.find(typeid(Verlet)), nullptr);
-    EXPECT_EQ(typeid(*types.find("floater")->make()), typeid(Floater));
+    const std::shared_ptr<Verlet> made = types.find("floater")->make();
+    const Verlet& particle = *made;
+    EXPECT_EQ(typeid(particle), typeid(Floater));
 }
 
 }  // namespace

@@ -138,6 +138,10 @@ void RichWorld::build() {
     ccollide::clear();
     ccollide::Create(rope[0], pile[6], 170, -195, 180, -190, -150, -90);
     ccollide::Create(removedconstraint, removedend, -210, -100, -190, -100, -91, 30);
+    // A particle out of `verlets` that only a contact record names.
+    auto flung = particle(-60, -60, 4, 301);
+    flung->remove();
+    ccollide::Create(base, flung, -100, 50, -80, 50, -70, -70);
 
     loneparticle = particle(33, 44, 5, 400);
     loneparticle->setvelocity(1.5f, -2.5f);

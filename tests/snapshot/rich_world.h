@@ -49,6 +49,7 @@ public:
     // Out of their registries or lists; the first two still named by records.
     std::shared_ptr<physics::Verlet> removedend;             // two constraints' end
     std::shared_ptr<physics::Constraint> removedconstraint;  // solid, an image's, a contact's
+    // (and a removed particle that only a contact record names)
     // Out of every registry and named by nothing but the application.
     std::shared_ptr<physics::Verlet> loneparticle;
     std::shared_ptr<physics::Polyseg> removedsegment;

@@ -83,7 +83,7 @@ TEST_P(RoundTrip, ARestoredWorldStepsAndDrawsAsTheSavedOneWouldHave) {
     const int32_t made = constraintcount;
     stepphysics(stepsbefore);
     ASSERT_LT(constraintcount, made) << "the fixture's weak link should have broken by now";
-    ASSERT_EQ(ccollidecount, 2);
+    ASSERT_EQ(ccollidecount, 3);
     const std::vector<std::uint8_t> saved = saveworld(world.hooks());
     const std::vector<std::string> atsave = accountofworld(world.names());
     const Outcome expected = continueworld(world, backend);
@@ -141,6 +141,7 @@ TEST_F(Snapshots, ARecordNamedFromSeveralPlacesComesBackAsOneObject) {
 
     // The removed solid constraint: in `solidconstraints`, ridden by the
     // image of the ball, named by the second contact record.
+    ASSERT_EQ(imagelist.size(), 3u);
     const PhysicsImage& ridden = **std::next(imagelist.begin());
     ASSERT_EQ(ridden.image, world.ball);
     const Constraint* removed = ridden.c.get();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "physics/snapshot.h"
+#include "snapshot/decimal.h"
 #include "snapshot/format.h"
-#include "snapshot/text.h"
 
 namespace physics::detail {
 
@@ -109,8 +109,8 @@ public:
                  " a snapshot may hold");
         }
         if (value * smallest > remaining()) {
-            fail(decimal(value) + " " + what + " cannot fit in the " +
-                 decimal(remaining()) + " bytes that remain");
+            fail(decimal(value) + " " + what + " cannot fit in the " + decimal(remaining()) +
+                 " bytes that remain");
         }
         return value;
     }

@@ -3,9 +3,10 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "snapshot/decimal.h"
 #include "snapshot/format.h"
+#include "snapshot/hashes.h"
 #include "snapshot/writing.h"
-#include "snapshot/text.h"
 
 namespace physics::detail {
 
@@ -55,9 +56,9 @@ public:
         }
         std::string key = hooks_.imagekey(image);
         if (key.size() > longestname) {
-            throw SnapshotError(sectionname(Section::images),
-                                "a key of " + decimal(key.size()) + " bytes, more than " +
-                                    decimal(longestname));
+            throw SnapshotError(
+                sectionname(Section::images),
+                "a key of " + decimal(key.size()) + " bytes, more than " + decimal(longestname));
         }
         auto [entry, added] = bykey_.emplace(std::move(key), keys_.size() + 1);
         if (added) keys_.push_back(entry->first);

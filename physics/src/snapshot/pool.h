@@ -13,7 +13,8 @@
 
 #include "physics/registry.h"
 #include "physics/snapshot.h"
-#include "snapshot/text.h"
+#include "snapshot/decimal.h"
+#include "snapshot/hashes.h"
 
 namespace physics::detail {
 
@@ -31,8 +32,8 @@ public:
             if (!record) throw SnapshotError(section, at + " holds no record");
             if constexpr (indexed) {
                 if (record->index != position) {
-                    throw SnapshotError(section, at + " holds a record whose index is " +
-                                                     decimal(record->index));
+                    throw SnapshotError(
+                        section, at + " holds a record whose index is " + decimal(record->index));
                 }
                 records_.push_back(record);
             } else if (add(record) != static_cast<uint32_t>(position) + 1) {

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "snapshot/checksum.h"
+#include "snapshot/decimal.h"
 #include "snapshot/format.h"
 #include "snapshot/reading.h"
-#include "snapshot/text.h"
 
 namespace physics {
 
@@ -53,9 +53,8 @@ void readheader(std::span<const uint8_t> bytes) {
     }
     const uint32_t version = littleendian(bytes.subspan(detail::snapshotmagic.size()));
     if (version > detail::snapshotversion) {
-        throw SnapshotError("header",
-                            "version " + decimal(version) + ", newer than the version " +
-                                decimal(detail::snapshotversion) + " this engine reads");
+        throw SnapshotError("header", "version " + decimal(version) + ", newer than the version " +
+                                          decimal(detail::snapshotversion) + " this engine reads");
     }
     if (version == 0) throw SnapshotError("header", "version 0, which no engine writes");
 }
@@ -65,8 +64,8 @@ void readchecksum(std::span<const uint8_t> bytes) {
     const uint32_t stored = littleendian(bytes.subspan(covered));
     const uint32_t computed = detail::crc32(bytes.first(covered));
     if (stored != computed) {
-        throw SnapshotError("checksum", "the file says " + decimal(stored) +
-                                            ", its bytes give " + decimal(computed) +
+        throw SnapshotError("checksum", "the file says " + decimal(stored) + ", its bytes give " +
+                                            decimal(computed) +
                                             ": the file is damaged or cut short");
     }
 }
@@ -96,8 +95,8 @@ void readsections(std::span<const uint8_t> body, const SnapshotHooks& hooks,
         position += expected.tag.size() + 4 + length;
     }
     if (position != body.size()) {
-        throw SnapshotError(
-            "file", decimal(body.size() - position) + " bytes after the last section");
+        throw SnapshotError("file",
+                            decimal(body.size() - position) + " bytes after the last section");
     }
 }
 

@@ -35,7 +35,7 @@ struct ReadTable {
 
 struct SnapshotReading {
     std::vector<std::pair<const WorldValue*, uint32_t>> values;
-    std::vector<const ParticleType*> types;
+    std::vector<const ParticleType*> types;  // the hooks' entries, while the constructor reads
     std::vector<std::shared_ptr<platform::Image>> images;
 
     ReadTable<Verlet> particles;

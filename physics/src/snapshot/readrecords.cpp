@@ -6,10 +6,10 @@
 #include <exception>
 #include <typeinfo>
 
+#include "snapshot/decimal.h"
 #include "snapshot/format.h"
 #include "snapshot/layouts.h"
 #include "snapshot/reading.h"
-#include "snapshot/text.h"
 
 namespace physics::detail {
 
@@ -30,13 +30,12 @@ uint32_t readshape(ByteReader& in, ReadTable<T>& table, const char* noun) {
     }
     const uint32_t count = in.varint();
     if (count >= capacity) {
-        in.fail(decimal(count) + " live " + noun + " in a capacity of " +
-                decimal(capacity) + ", which leaves no position for the next");
+        in.fail(decimal(count) + " live " + noun + " in a capacity of " + decimal(capacity) +
+                ", which leaves no position for the next");
     }
     const uint32_t records = in.count(noun, mostrecords, 1);
     if (records < count) {
-        in.fail(decimal(records) + " " + noun + " for " + decimal(count) +
-                " live ones");
+        in.fail(decimal(records) + " " + noun + " for " + decimal(count) + " live ones");
     }
     table.records.reserve(records);
     table.registry.assign(capacity, nullptr);
@@ -50,8 +49,8 @@ Entry linked(ByteReader& in, const std::vector<Entry>& targets, uint32_t number,
              const char* link, const char* noun) {
     if (number == nullreference) return Entry{};
     if (number > targets.size()) {
-        in.fail(recordat(record) + ": " + link + " refers to " + noun + " " +
-                decimal(number) + " of " + decimal(targets.size()));
+        in.fail(recordat(record) + ": " + link + " refers to " + noun + " " + decimal(number) +
+                " of " + decimal(targets.size()));
     }
     return targets[number - 1];
 }
@@ -111,9 +110,10 @@ std::shared_ptr<Verlet> makeparticle(ByteReader& in, const ParticleType& type, s
     }
     if (!failure.empty()) in.fail(recordat(record) + ": making a '" + type.name + "': " + failure);
     if (!made) in.fail(recordat(record) + ": the type '" + type.name + "' made no particle");
-    if (typeid(*made) != type.type) {
+    const Verlet& particle = *made;
+    if (typeid(particle) != type.type) {
         in.fail(recordat(record) + ": the type '" + type.name + "' made a particle of type " +
-                typeid(*made).name());
+                typeid(particle).name());
     }
     return made;
 }
@@ -189,8 +189,7 @@ void readconstraints(ByteReader& in, const SnapshotHooks&, SnapshotReading& read
     for (size_t position = 0; position < solids.size(); ++position) {
         if (solids[position]->caindex != static_cast<int32_t>(position)) {
             in.fail("solid position " + decimal(position) +
-                    " holds a constraint whose caindex is " +
-                    decimal(solids[position]->caindex));
+                    " holds a constraint whose caindex is " + decimal(solids[position]->caindex));
         }
     }
     reading.solidcount = static_cast<int32_t>(solids.size());

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "snapshot/decimal.h"
 #include "snapshot/format.h"
 #include "snapshot/reading.h"
-#include "snapshot/text.h"
 
 namespace physics::detail {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "physics/world.h"
+#include "snapshot/decimal.h"
 #include "snapshot/format.h"
 #include "snapshot/writing.h"
-#include "snapshot/text.h"
 
 namespace physics {
 
@@ -21,15 +21,15 @@ using detail::sectionname;
 template <class T>
 size_t capacityof(const Registry<T>& registry, int32_t count, Section section) {
     if (registry.size() > detail::mostpositions) {
-        throw SnapshotError(sectionname(section),
-                            "a capacity of " + decimal(registry.size()) +
-                                " positions, more than the " +
-                                decimal(detail::mostpositions) + " a snapshot may hold");
+        throw SnapshotError(sectionname(section), "a capacity of " + decimal(registry.size()) +
+                                                      " positions, more than the " +
+                                                      decimal(detail::mostpositions) +
+                                                      " a snapshot may hold");
     }
     if (count < 0 || static_cast<size_t>(count) >= registry.size()) {
-        throw SnapshotError(sectionname(section), decimal(count) +
-                                                      " live entries in a capacity of " +
-                                                      decimal(registry.size()));
+        throw SnapshotError(
+            sectionname(section),
+            decimal(count) + " live entries in a capacity of " + decimal(registry.size()));
     }
     return registry.size();
 }
@@ -53,8 +53,8 @@ void takesolids(detail::SnapshotWriting& writing) {
         const std::string at = "solid position " + decimal(position);
         if (!solid) throw SnapshotError(section, at + " holds no constraint");
         if (solid->caindex != position) {
-            throw SnapshotError(section, at + " holds a constraint whose caindex is " +
-                                             decimal(solid->caindex));
+            throw SnapshotError(
+                section, at + " holds a constraint whose caindex is " + decimal(solid->caindex));
         }
         writing.solids.push_back(writing.constraints.add(solid));
     }

@@ -1,11 +1,11 @@
 // The snapshot's bytes, section by section (docs/snapshot-format.md).
 #include "physics/snapshot.h"
 #include "snapshot/checksum.h"
+#include "snapshot/decimal.h"
 #include "snapshot/format.h"
 #include "snapshot/layouts.h"
 #include "snapshot/worldvalues.h"
 #include "snapshot/writing.h"
-#include "snapshot/text.h"
 
 namespace physics::detail {
 
@@ -174,9 +174,9 @@ void writeexclusions(ByteWriter& out, const SnapshotWriting& writing) {
 void writesnapshot(const SnapshotWriting& writing, const SnapshotNames& names,
                    std::span<const uint8_t> applicationdata, std::vector<uint8_t>& bytes) {
     if (applicationdata.size() > UINT32_MAX - 8) {
-        throw SnapshotError(sectionname(Section::application),
-                            decimal(applicationdata.size()) +
-                                " bytes, more than a section can hold (4 GiB)");
+        throw SnapshotError(
+            sectionname(Section::application),
+            decimal(applicationdata.size()) + " bytes, more than a section can hold (4 GiB)");
     }
     // About what a moving particle takes, so that the buffer seldom grows.
     bytes.reserve(64 * writing.particles.records().size() + applicationdata.size() + 4096);

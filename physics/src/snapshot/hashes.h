@@ -1,0 +1,30 @@
+// Hashes for the writer's lookups by record address and by image key. The
+// engine's own rather than std::hash: a standard hash table over public
+// types, or over standard ones alone, is instantiated with default
+// visibility and would be exported from a shared engine; one over these
+// internal types stays internal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace physics::detail {
+
+struct AddressHash {
+    size_t operator()(const void* address) const {
+        const auto bits = reinterpret_cast<uintptr_t>(address);
+        return static_cast<size_t>(bits ^ (bits >> 17)) * size_t{0x9E3779B97F4A7C15u};
+    }
+};
+
+// FNV-1a.
+struct TextHash {
+    size_t operator()(std::string_view text) const {
+        uint64_t hash = 0xcbf29ce484222325u;
+        for (char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
+        return static_cast<size_t>(hash);
+    }
+};
+
+}  // namespace physics::detail
