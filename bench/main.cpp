@@ -4,10 +4,13 @@
 #include <sys/utsname.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <functional>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <physics/physics.h>
 
@@ -285,8 +288,56 @@ void pilequality() {
     std::printf("\n");
 }
 
+// The sandbox filled to 20,000 particles saved and restored whole, each time
+// after a step, against the step itself, measured in one run.
+void snapshots() {
+    std::printf(
+        "## Snapshots of the sandbox at 20,000 particles, milliseconds (median / 95th "
+        "percentile)\n\n");
+    const auto build = sandboxwith(20000);
+    const auto timed = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    const auto bytesperparticle = [] {
+        return std::vector<double>{static_cast<double>(physics::saveworld().size()) /
+                                   physics::verletcount};
+    };
+    bench::Run step = ours(Broadphase::grid, build);
+    bench::Run save = step;
+    save.step = [timed] {
+        physics::stepphysics(1);
+        return timed([] { physics::saveworld(); });
+    };
+    save.figures = bytesperparticle;
+    bench::Run restore = step;
+    restore.step = [timed] {
+        physics::stepphysics(1);
+        const std::vector<std::uint8_t> bytes = physics::saveworld();
+        return timed([&bytes] { physics::restoreworld(bytes); });
+    };
+    for (bench::Run* run : {&step, &save, &restore}) run->steps = 100;
+    const Timing stepping = bench::measure(step);
+    const Timing saving = bench::measure(save);
+    const Timing restoring = bench::measure(restore);
+    const bool measured = !stepping.skipped && !saving.skipped && !restoring.skipped;
+    std::printf(
+        "| step | save | restore | (save + restore) / step | bytes per particle |\n"
+        "|---|---|---|---|---|\n");
+    if (!measured) {
+        std::printf("| %s | %s | %s | - | - |\n\n", cell(stepping).c_str(), cell(saving).c_str(),
+                    cell(restoring).c_str());
+        return;
+    }
+    std::printf("| %s | %s | %s | %.2f | %.1f |\n\n", cell(stepping).c_str(),
+                cell(saving).c_str(), cell(restoring).c_str(),
+                (saving.median + restoring.median) / stepping.median, saving.figures.at(0));
+}
+
 // With no argument every table; otherwise the ones named: passes, sandbox, drawing, memory,
-// steps, quality.
+// steps, quality, snapshots.
 int main(int argc, char** argv) {
     const auto wanted = [argc, argv](std::string_view table) {
         if (argc == 1) return true;
@@ -301,6 +352,7 @@ int main(int argc, char** argv) {
     if (wanted("drawing")) bench::drawing();
     if (wanted("memory")) memoryreturned();
     if (wanted("quality")) pilequality();
+    if (wanted("snapshots")) snapshots();
     if (wanted("steps")) {
         const long baseline = bench::baselinekb();
         std::printf(

@@ -55,36 +55,18 @@ AccountNames sandboxnames() {
             [](const Verlet& particle) { return std::string(typeid(particle).name()); }};
 }
 
-// The scene's state after the world's: its next ID, the sling, and its five
-// records as references.
 Bytes savesandbox(const Scene& scene) {
     SnapshotWriter writer;
-    Encoder state;
-    state.word(static_cast<std::uint32_t>(scene.nextid));
-    state.word(scene.sling == scenes::sandbox::Sling::armed ? 1 : 0);
-    state.word(writer.reference(scene.releaselink));
-    for (const auto& particle :
-         {scene.armtip, scene.weighttop, scene.weightright, scene.weightleft}) {
-        state.word(writer.reference(particle));
-    }
+    scenes::StateWriter state;
+    scenes::sandbox::savescene(scene, writer, state);
     return writer.finish(state.bytes());
 }
 
 Scene restoresandbox(const Bytes& bytes) {
     SnapshotReader reader(bytes);
-    const auto data = reader.applicationdata();
-    const auto word = [&](size_t k) {
-        return data[4 * k] | (std::uint32_t{data[4 * k + 1]} << 8) |
-               (std::uint32_t{data[4 * k + 2]} << 16) | (std::uint32_t{data[4 * k + 3]} << 24);
-    };
-    Scene scene;
-    scene.nextid = static_cast<int32_t>(word(0));
-    scene.sling = word(1) == 1 ? scenes::sandbox::Sling::armed : scenes::sandbox::Sling::released;
-    scene.releaselink = reader.constraint(word(2));
-    scene.armtip = reader.particle(word(3));
-    scene.weighttop = reader.particle(word(4));
-    scene.weightright = reader.particle(word(5));
-    scene.weightleft = reader.particle(word(6));
+    scenes::StateReader state(reader.applicationdata());
+    Scene scene = scenes::sandbox::loadscene(reader, state);
+    state.finish();
     reader.restore();
     return scene;
 }
@@ -109,6 +91,47 @@ TEST(SandboxSnapshots, TheSandboxGoesOnFromItsSnapshotAsIfNeverStopped) {
     scenes::ScriptedInput again = keys();
     runframes(restored, again, savedat + 1, lastframe);
     EXPECT_EQ(firstdifference(expected, accountofworld(sandboxnames())), "");
+    shutdownphysics();
+}
+
+// The scene's own state is checked as the world is: a state the sandbox
+// could not go on from is refused before anything is replaced.
+TEST(SandboxSnapshots, AStateTheSceneCannotGoOnFromIsRefused) {
+    shutdownphysics();
+    initphysics();
+    scenes::sandbox::configureworld(scenes::sandbox::windowwidth, scenes::sandbox::windowheight);
+    const Scene scene = scenes::sandbox::buildscene();
+    struct Case {
+        const char* name;
+        std::uint32_t sling;
+        bool armtip;
+        bool whole;
+        const char* problem;
+    };
+    for (const Case c : {Case{"a sling in no state", 2, true, true, "sling"},
+                         Case{"no arm tip", 0, false, true, "arm tip is missing"},
+                         Case{"cut short", 0, true, false, "ends after"}}) {
+        SCOPED_TRACE(c.name);
+        SnapshotWriter writer;
+        scenes::StateWriter state;
+        state.put(scene.nextid);
+        state.put(c.sling);
+        state.put(writer.reference(scene.releaselink));
+        state.put(c.armtip ? writer.reference(scene.armtip) : nullreference);
+        for (const auto& particle : {scene.weighttop, scene.weightright, scene.weightleft}) {
+            if (c.whole || particle != scene.weightleft) state.put(writer.reference(particle));
+        }
+        const Bytes bytes = writer.finish(state.bytes());
+        SnapshotReader reader(bytes);
+        scenes::StateReader saved(reader.applicationdata());
+        try {
+            scenes::sandbox::loadscene(reader, saved);
+            ADD_FAILURE() << "accepted";
+        } catch (const SnapshotError& error) {
+            EXPECT_EQ(error.section(), "application");
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
     shutdownphysics();
 }
 
