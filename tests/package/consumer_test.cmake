@@ -31,10 +31,11 @@ else()
 endif()
 
 if(VARIANT STREQUAL "shared")
-  # The shared engine exports its public names only.
+  # The shared engine exports its public names only. The standard library's
+  # own std::__detail:: instantiations are not the engine's.
   file(GLOB engine ${prefix}/lib*/libphysics.so)
   run(nm -D --defined-only -C ${engine})
-  if(output MATCHES "detail::")
+  if(output MATCHES "physics::detail::")
     message(FATAL_ERROR "libphysics.so exports internal names:\n${output}")
   endif()
 endif()
