@@ -5,6 +5,7 @@
 #include "physics/step.h"
 #include "physics/world.h"
 #include "snapshot/reading.h"
+#include "world/clearworld.h"
 
 namespace physics {
 
@@ -24,8 +25,9 @@ void SnapshotReader::restore() {
     reading.restored = true;
     // The program-start state first: counters, scratch storage (the passes'
     // grids) and step times go, and values the snapshot does not hold take
-    // their start values.
-    shutdownphysics();
+    // their start values. The old world's memory stays with the allocator,
+    // for the next restore to reuse.
+    detail::clearworld();
     initphysics();
     for (const auto& [value, bits] : reading.values) value->write(bits);
     install(reading.particles, verlets, verletcount);

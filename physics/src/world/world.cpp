@@ -13,6 +13,7 @@
 #include "physics/step.h"
 #include "platform/graphics.h"
 #include "solver/gridsearches.h"
+#include "world/clearworld.h"
 #include "world/startsettings.h"
 
 namespace physics {
@@ -90,7 +91,7 @@ int32_t initphysics() {
     return 0;
 }
 
-int32_t shutdownphysics() {
+void detail::clearworld() {
     discard(verlets, verletcount);
     discard(constraints, constraintcount);
     discard(solidconstraints, solidcount);
@@ -107,6 +108,10 @@ int32_t shutdownphysics() {
     detail::resetsettings();
     platform::automidhandle(false);
     initialised = false;
+}
+
+int32_t shutdownphysics() {
+    detail::clearworld();
 #if defined(__GLIBC__)
     // The allocator keeps what a big world freed for reuse; hand it back to
     // the system, so a program that restarts small does not stay big.
