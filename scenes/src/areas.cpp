@@ -11,7 +11,8 @@
 // colour back when it leaves. The box's x and y are its top-left corner.
 // Keys: none.
 // Saved: the zone, the drops with their own colours, and the count inside,
-// which the drawing shows until the next step counts again.
+// which the drawing shows until the next step counts again; the zone's size
+// is a pair of knobs, read every step, which every snapshot holds.
 #include <array>
 #include <cmath>
 #include <cstdint>

@@ -8,7 +8,8 @@
 // row at its own alpha, over horizontal colour stripes the scene draws
 // before the world, so every row of columns sits on the same colours.
 // Keys: none.
-// Saved: the particles, which each step paints in the colour the knobs set.
+// Saved: the particles, which each step paints in the colour the knobs set;
+// the knobs go with every snapshot.
 #include <array>
 #include <cstdio>
 #include <memory>

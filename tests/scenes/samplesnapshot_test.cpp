@@ -2,10 +2,16 @@
 // object, after its world was thrown away, goes on to the bit as the run
 // that never stopped; snapshots a scene cannot go on from are refused with
 // the world and the scene as they were.
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <platform/random.h>
