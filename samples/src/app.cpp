@@ -75,6 +75,8 @@ bool App::keys(scenes::Input& input) {
     pendingsteps_ += input.hits(keystep);
     if (input.hits(keyhelp) > 0) togglehelp();
     if (input.hits(keyrestart) > 0) restart();
+    if (input.hits(keysave) > 0) savesnapshot();
+    if (input.hits(keyrestore) > 0) restoresnapshot();
     // Each press turns one scene.
     const int turns = input.hits(keynext) - input.hits(keyprevious);
     if (turns != 0) turn(turns);
@@ -134,6 +136,8 @@ std::vector<std::string> App::helplines() const {
         "P  pause or run",
         "O  one step while paused",
         "R  restart the scene",
+        "F5  save the scene in memory",
+        "F9  restore the scene saved, switching to it",
         "[ ]  the scene before or after",
         "Arrows, right-drag  move the view",
         "Wheel  zoom about the cursor",

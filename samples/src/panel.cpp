@@ -12,6 +12,7 @@ namespace {
 
 constexpr float sliderwidth = 180.0f;
 constexpr float panelmargin = 8.0f;
+const ImVec4 problemcolour(1.0f, 0.45f, 0.35f, 1.0f);
 
 void scenelist(App& app) {
     const auto catalogue = scenes::catalogue();
@@ -35,6 +36,26 @@ void scenelist(App& app) {
     ImGui::SameLine();
     if (ImGui::Button(app.helpshown() ? "Hide keys (H)" : "Keys (H)")) app.togglehelp();
     ImGui::Text("frame %lld", static_cast<long long>(app.frames()));
+}
+
+// What is held, and why the last save or restore did nothing.
+void snapshot(App& app) {
+    if (ImGui::Button("Save (F5)")) app.savesnapshot();
+    ImGui::SameLine();
+    ImGui::BeginDisabled(!app.snapshot());
+    if (ImGui::Button("Restore (F9)")) app.restoresnapshot();
+    ImGui::EndDisabled();
+    if (const auto& held = app.snapshot()) {
+        ImGui::TextWrapped("%s, frame %lld, %zu bytes", held->snapshot.scene.c_str(),
+                           static_cast<long long>(held->frame), held->snapshot.bytes.size());
+    } else {
+        ImGui::TextUnformatted("nothing held");
+    }
+    if (!app.snapshotproblem().empty()) {
+        ImGui::PushStyleColor(ImGuiCol_Text, problemcolour);
+        ImGui::TextWrapped("%s", app.snapshotproblem().c_str());
+        ImGui::PopStyleColor();
+    }
 }
 
 void settings() {
@@ -113,6 +134,7 @@ void drawpanel(App& app, float framerate) {
         knobs(app);
         readings(app);
     }
+    if (ImGui::CollapsingHeader("Snapshot", ImGuiTreeNodeFlags_DefaultOpen)) snapshot(app);
     if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings();
     if (ImGui::CollapsingHeader("Counts", ImGuiTreeNodeFlags_DefaultOpen)) counts();
     if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(app, framerate);

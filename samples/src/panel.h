@@ -1,5 +1,5 @@
-// The samples program's panel: the scene list and controls, the world's
-// settings and counts, where the time goes, and the scene's own knobs and
+// The samples program's panel: the scene list and controls, the snapshot
+// held, the world's settings and counts, where the time goes, and the scene's own knobs and
 // readings.
 #pragma once
 

@@ -10,6 +10,9 @@
 // inside the box takes the zone's colour and is counted; it gets its own
 // colour back when it leaves. The box's x and y are its top-left corner.
 // Keys: none.
+// Saved: the zone, the drops with their own colours, and the count inside,
+// which the drawing shows until the next step counts again; the zone's size
+// is a pair of knobs, read every step, which every snapshot holds.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +27,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -115,6 +119,32 @@ public:
     }
     std::vector<Reading> readings() const override {
         return {{"inside", static_cast<double>(inside_)}};
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        state.put(snapshot.reference(zone_));
+        state.put(static_cast<std::uint32_t>(drops_.size()));
+        for (const Drop& drop : drops_) {
+            state.put(snapshot.reference(drop.particle));
+            for (const int32_t component : {drop.own.red, drop.own.green, drop.own.blue})
+                state.put(component);
+        }
+        state.put(inside_);
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        auto zone = takerecord<physics::CollisionArea>(snapshot, state, "the zone");
+        std::vector<Drop> read;
+        for (std::uint32_t count = state.u32(); count > 0; --count) {
+            Drop drop{takerecord<physics::Verlet>(snapshot, state, "a drop"), {}};
+            drop.own = {state.i32(), state.i32(), state.i32()};
+            read.push_back(std::move(drop));
+        }
+        const int32_t inside = state.i32();
+        return [this, zone, read = std::move(read), inside] {
+            zone_ = zone;
+            drops_ = read;
+            inside_ = inside;
+        };
     }
 
 private:

@@ -8,6 +8,8 @@
 // row at its own alpha, over horizontal colour stripes the scene draws
 // before the world, so every row of columns sits on the same colours.
 // Keys: none.
+// Saved: the particles, which each step paints in the colour the knobs set;
+// the knobs go with every snapshot.
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -110,6 +113,15 @@ public:
         return {{.label = "red", .value = &red_, .low = 0, .high = 255},
                 {.label = "green", .value = &green_, .low = 0, .high = 255},
                 {.label = "blue", .value = &blue_, .low = 0, .high = 255}};
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        putrecords(snapshot, state, particles_);
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        return [this, shown = takerecords<physics::Verlet>(snapshot, state, "a particle shown")] {
+            particles_ = shown;
+        };
     }
 
 private:

@@ -80,6 +80,15 @@ public:
     std::vector<Reading> readings() const override {
         return {{"threads", static_cast<double>(physics::constraintcount)}};
     }
+    void save(physics::SnapshotWriter&, StateWriter& state) const override {
+        state.put(layout_.size);
+        state.put(layout_.breakpoint);
+    }
+    std::function<void()> restore(const physics::SnapshotReader&, StateReader& state) override {
+        ClothLayout layout = clothlayout(state.i32());
+        layout.breakpoint = state.i32();
+        return [this, layout] { layout_ = layout; };
+    }
 
 private:
     // Much heavier than the cloth, and of another ID, so it tears through.

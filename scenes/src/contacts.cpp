@@ -14,6 +14,9 @@
 // nothing of its slide along the rope and rests about where it lands.
 // Switched off, the ball falls through the rope to the floor.
 // Keys: B drops the ball again; C switches the contact records off and on.
+// Saved: the rope's links and the ball, and the last step's contact, which
+// the drawing marks; the switch and the ball's mass are knobs, which every
+// snapshot holds.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -26,6 +29,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -168,6 +172,30 @@ public:
     std::vector<Reading> readings() const override {
         return {{"contacts", static_cast<double>(contacts_)},
                 {"ball over rope", ropeyat(ball_->X) - ball_->Y}};
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        putrecords(snapshot, state, rope_);
+        state.put(snapshot.reference(ball_));
+        state.put(contacts_);
+        state.putflag(foot_.has_value());
+        if (foot_) {
+            state.put(foot_->first);
+            state.put(foot_->second);
+        }
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        auto rope = takerecords<physics::Constraint>(snapshot, state, "a link of the rope");
+        auto ball = takerecord<physics::Verlet>(snapshot, state, "the ball");
+        const int32_t contacts = state.i32();
+        std::optional<physics::Point> foot;
+        if (state.flag()) foot = physics::Point{state.f32(), state.f32()};
+        return [this, rope = std::move(rope), ball, contacts, foot] {
+            rope_ = rope;
+            ball_ = ball;
+            contacts_ = contacts;
+            foot_ = foot;
+        };
     }
 
 private:

@@ -10,6 +10,10 @@
 // they settle half under. Stones are plain particles: the engine knows no
 // water, so they fall through it to the floor.
 // Keys: F drops a float, S drops a stone.
+// Saved: the floats and the stones, the next ID and how many drops the keys
+// have made, which says where the next falls. A snapshot knows a float as
+// the type "floater"; a restored one floats on the restoring scene's water.
+// Buoyancy and drag are knobs, which every snapshot holds.
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -21,6 +25,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -120,6 +125,42 @@ public:
                 {"floor", floory},
                 {"floats' mean depth", meandepth()},
                 {"stones on the floor", static_cast<double>(stonesdown())}};
+    }
+    physics::SnapshotHooks hooks() const override {
+        // Nothing of a float's own but the water, which is the scene's.
+        auto makefloat = [water = water_] {
+            auto made = std::make_shared<Floater>();
+            made->water = water;
+            return made;
+        };
+        physics::SnapshotHooks hooks;
+        hooks.particletypes.add(
+            physics::ParticleType{"floater", typeid(Floater), makefloat, {}, {}});
+        return hooks;
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        putrecords(snapshot, state, floats_);
+        putrecords(snapshot, state, stones_);
+        state.put(nextid_);
+        state.put(static_cast<std::uint32_t>(drops_));
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        std::vector<std::shared_ptr<Floater>> floats;
+        for (const auto& made : takerecords<physics::Verlet>(snapshot, state, "a float")) {
+            auto floater = std::dynamic_pointer_cast<Floater>(made);
+            if (!floater) badstate("a float is a particle of another type");
+            floats.push_back(std::move(floater));
+        }
+        auto stones = takerecords<physics::Verlet>(snapshot, state, "a stone");
+        const int32_t nextid = state.i32();
+        const std::size_t drops = state.u32();
+        return [this, floats = std::move(floats), stones = std::move(stones), nextid, drops] {
+            floats_ = floats;
+            stones_ = stones;
+            nextid_ = nextid;
+            drops_ = drops;
+        };
     }
 
 private:

@@ -12,6 +12,8 @@
 // pivots, the first on a drawn link, the second on a hidden one.
 // Keys: G drops more ghosts; V shows the hidden particles and link, or hides
 // them again.
+// Saved: the ghosts, the bowl and its balls, the hidden link and whether
+// they are shown.
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -22,6 +24,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -136,6 +139,29 @@ public:
                 {"ghosts below the cup", static_cast<double>(grounded)},
                 {"balls held by hidden particles", static_cast<double>(held)},
                 {"hidden link stretch", stretch(*hiddenlink_)}};
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        putrecords(snapshot, state, ghosts_);
+        putrecords(snapshot, state, bowl_);
+        putrecords(snapshot, state, balls_);
+        state.put(snapshot.reference(hiddenlink_));
+        state.putflag(revealed_);
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        auto ghosts = takerecords<physics::Verlet>(snapshot, state, "a ghost");
+        auto bowl = takerecords<physics::Verlet>(snapshot, state, "a particle of the bowl");
+        auto balls = takerecords<physics::Verlet>(snapshot, state, "a ball");
+        auto hiddenlink = takerecord<physics::Constraint>(snapshot, state, "the hidden link");
+        const bool revealed = state.flag();
+        return [this, ghosts = std::move(ghosts), bowl = std::move(bowl), balls = std::move(balls),
+                hiddenlink, revealed] {
+            ghosts_ = ghosts;
+            bowl_ = bowl;
+            balls_ = balls;
+            hiddenlink_ = hiddenlink;
+            revealed_ = revealed;
+        };
     }
 
 private:

@@ -9,7 +9,10 @@
 // with IDs 4 and 5 and no exclusion. A crate is four particles of one ID
 // held square by six rigid links.
 // Keys: X takes the exclusion away and puts it back.
+// Saved: the particles of each group, which the readings measure, and the
+// exclusion when it is in place.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -106,6 +110,14 @@ float cupmiddle(int cup) {
 }
 
 class GroupsSample : public Sample {
+    // Every group's particles, in the order a snapshot keeps them; const or
+    // not as the scene is. Defined first: its type is deduced from it.
+    template <class Self>
+    static auto groups(Self& self) {
+        return std::array{&self.loose_, &self.excludedlower_, &self.excludedupper_,
+                          &self.ordinarylower_, &self.ordinaryupper_};
+    }
+
 public:
     void build(int32_t width, int32_t height) override {
         setdynamics();
@@ -149,6 +161,24 @@ public:
                 {"excluded: closest", spread(excludedlower_, excludedupper_).closest},
                 {"ordinary: closest", spread(ordinarylower_, ordinaryupper_).closest},
                 {"exclusion on", exclusion_ ? 1.0 : 0.0}};
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        for (const Particles* group : groups(*this)) putrecords(snapshot, state, *group);
+        state.put(snapshot.reference(exclusion_));
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        std::vector<Particles> read;
+        for (std::size_t group = 0; group < groups(*this).size(); ++group) {
+            read.push_back(takerecords<physics::Verlet>(snapshot, state, "a group's particle"));
+        }
+        auto exclusion = lookup<physics::IDexc>(snapshot, state.u32());  // null while taken away
+        return [this, read = std::move(read), exclusion] {
+            for (std::size_t group = 0; group < read.size(); ++group) {
+                *groups(*this)[group] = read[group];
+            }
+            exclusion_ = exclusion;
+        };
     }
 
 private:

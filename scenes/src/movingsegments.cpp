@@ -10,6 +10,10 @@
 // particles of one ID (so they slide through one another without jamming)
 // slide down its slopes, drop through its mouth and go back to the top.
 // Keys: none.
+// Saved: the elevator and where it stands in its round (its rise, its way,
+// its wait), the riders, the funnel's slopes, and the sliders with the
+// places they start again from; the friction and the speed are knobs, which
+// every snapshot holds.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -133,6 +138,45 @@ public:
         return {{"elevator rise", rise_},
                 {"riders' rise", ridersrise()},
                 {"slide speed", slidespeed()}};
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        state.put(snapshot.reference(elevator_));
+        state.put(rise_);
+        state.putflag(climbing_);
+        state.put(waiting_);
+        putrecords(snapshot, state, riders_);
+        putrecords(snapshot, state, funnel_);
+        state.put(static_cast<std::uint32_t>(sliders_.size()));
+        for (const Slider& slider : sliders_) {
+            state.put(snapshot.reference(slider.particle));
+            state.put(slider.home.x);
+            state.put(slider.home.y);
+        }
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        auto elevator = takerecord<physics::Polyseg>(snapshot, state, "the elevator");
+        const float rise = state.f32();
+        const bool climbing = state.flag();
+        const int32_t waiting = state.i32();
+        auto riders = takerecords<physics::Verlet>(snapshot, state, "a rider");
+        auto funnel = takerecords<physics::Polyseg>(snapshot, state, "a slope of the funnel");
+        std::vector<Slider> sliders;
+        for (std::uint32_t count = state.u32(); count > 0; --count) {
+            Slider slider{takerecord<physics::Verlet>(snapshot, state, "a slider"), {}};
+            slider.home = {state.f32(), state.f32()};
+            sliders.push_back(std::move(slider));
+        }
+        return [this, elevator, rise, climbing, waiting, riders = std::move(riders),
+                funnel = std::move(funnel), sliders = std::move(sliders)] {
+            elevator_ = elevator;
+            rise_ = rise;
+            climbing_ = climbing;
+            waiting_ = waiting;
+            riders_ = riders;
+            funnel_ = funnel;
+            sliders_ = sliders;
+        };
     }
 
 private:

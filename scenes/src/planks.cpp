@@ -10,10 +10,14 @@
 // horizontal link. Pictures are drawn unzoomed, so the chain is as long as
 // the window shows at zoom 1, whatever the number of planks.
 // Keys: S pushes the end of the chain to the right.
+// Saved: the pivot and the chain's end; the plank picture by its size
+// ("plank 19x20"), from which the same pixels are made again.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include <physics/physics.h>
@@ -22,6 +26,7 @@
 #include "catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
+#include "staterecords.h"
 #include "worldsetup.h"
 
 namespace scenes::detail {
@@ -46,8 +51,10 @@ constexpr Rgba edge{72, 44, 20, 255};
 constexpr int grainspacing = 5;           // pixel rows between grain lines
 constexpr float grainwave = 1.5f;         // of the grain lines, in pixels
 constexpr float grainwavelength = 25.0f;  // pixels
+constexpr int largestplank = 4096;        // pixels either way, as a snapshot may name
 
-// A wooden plank: a brown board with darker wavy grain and a dark outline.
+// A wooden plank: a brown board with darker wavy grain and a dark outline,
+// its handle at its centre so that it sits centred on its link.
 std::shared_ptr<platform::Image> plankimage(int width, int height) {
     std::vector<std::uint8_t> pixels;
     pixels.reserve(static_cast<size_t>(width) * height * 4);
@@ -61,7 +68,24 @@ std::shared_ptr<platform::Image> plankimage(int width, int height) {
             pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
         }
     }
-    return std::make_shared<platform::Image>(width, height, std::move(pixels));
+    auto image = std::make_shared<platform::Image>(width, height, std::move(pixels));
+    image->sethandle(static_cast<float>(width) / 2, static_cast<float>(height) / 2);
+    return image;
+}
+
+std::string plankkey(int width, int height) {
+    return "plank " + std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The plank a key of plankkey names, made afresh; null for any other key.
+std::shared_ptr<platform::Image> plankfromkey(const std::string& key) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(key.c_str(), "plank %dx%d", &width, &height) != 2) return nullptr;
+    // Only the key plankkey writes: no sign, no leading zero, nothing after.
+    if (key != plankkey(width, height)) return nullptr;
+    if (width < 1 || height < 1 || width > largestplank || height > largestplank) return nullptr;
+    return plankimage(width, height);
 }
 
 class PlanksSample : public Sample {
@@ -72,10 +96,9 @@ public:
         const Box scene{-chainlength, 0, chainlength, chainlength};
         setworld(scene.left, scene.top, scene.right, scene.bottom);
         const float linklength = chainlength / planks_;
-        // After initphysics, so the picture's handle is its centre; the pins
-        // show between the planks.
-        plank_ = plankimage(static_cast<int>(linklength - 2 * (pinradius + plankgap)), plankheight);
-        hangchain(linklength);
+        // The pins show between the planks.
+        hangchain(linklength, plankimage(static_cast<int>(linklength - 2 * (pinradius + plankgap)),
+                                         plankheight));
         fitview(scene, width, height);
     }
     void keys(Input& input) override {
@@ -96,15 +119,36 @@ public:
         return {{"planks", static_cast<double>(physics::imagelist.size())},
                 {"swing (degrees)", swing}};
     }
+    physics::SnapshotHooks hooks() const override {
+        physics::SnapshotHooks hooks;
+        hooks.imagekey = [](const std::shared_ptr<platform::Image>& image) {
+            return plankkey(image->width(), image->height());
+        };
+        hooks.imagefromkey = plankfromkey;
+        return hooks;
+    }
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        state.put(snapshot.reference(pivot_));
+        state.put(snapshot.reference(end_));
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        auto pivot = takerecord<physics::Verlet>(snapshot, state, "the chain's pivot");
+        auto end = takerecord<physics::Verlet>(snapshot, state, "the chain's end");
+        return [this, pivot, end] {
+            pivot_ = pivot;
+            end_ = end;
+        };
+    }
 
 private:
-    void hangchain(float linklength) {
+    void hangchain(float linklength, const std::shared_ptr<platform::Image>& plank) {
         pivot_ = particle({.x = 0, .y = 0, .radius = pinradius, .id = chainid, .active = 0});
         std::shared_ptr<physics::Verlet> previous = pivot_;
         for (int32_t i = 1; i <= planks_; ++i) {
             auto pin = particle({.x = i * linklength, .y = 0, .radius = pinradius, .id = chainid});
             paint(*pin, pincolour);
-            picture(link(previous, pin), plank_);
+            picture(link(previous, pin), plank);
             previous = pin;
         }
         end_ = previous;
@@ -112,7 +156,6 @@ private:
 
     int32_t planks_ = 7;
     float push_ = 6.0f;
-    std::shared_ptr<platform::Image> plank_;
     std::shared_ptr<physics::Verlet> pivot_;
     std::shared_ptr<physics::Verlet> end_;
 };

@@ -8,6 +8,7 @@
 // that breaks at a stretch of `breakpoint`; the chasm's outline has the
 // bridge's ID, so only the balls rest on it.
 // Keys: B drops a heavy ball on the bridge, each a little further along.
+// Saved: how many balls have dropped, which says where the next one falls.
 #include <array>
 #include <memory>
 
@@ -73,6 +74,10 @@ public:
     std::vector<Reading> readings() const override {
         return {{"links", static_cast<double>(physics::constraintcount)},
                 {"balls", static_cast<double>(balls_)}};
+    }
+    void save(physics::SnapshotWriter&, StateWriter& state) const override { state.put(balls_); }
+    std::function<void()> restore(const physics::SnapshotReader&, StateReader& state) override {
+        return [this, balls = state.i32()] { balls_ = balls; };
     }
 
 private:

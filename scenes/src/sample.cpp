@@ -29,6 +29,16 @@ std::vector<Reading> Sample::readings() const {
     return {};
 }
 
+physics::SnapshotHooks Sample::hooks() const {
+    return {};
+}
+
+void Sample::save(physics::SnapshotWriter&, StateWriter&) const {}
+
+std::function<void()> Sample::restore(const physics::SnapshotReader&, StateReader&) {
+    return [] {};
+}
+
 double reading(const Sample& sample, std::string_view label) {
     for (const Reading& found : sample.readings()) {
         if (found.label == label) return found.value;

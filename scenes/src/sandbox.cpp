@@ -179,6 +179,9 @@ namespace scenes::detail {
 
 namespace {
 
+// The random source's state is some 6 KB of text.
+constexpr std::size_t longestrandomstate = 64 * 1024;
+
 class SandboxSample : public Sample {
 public:
     // The sandbox program's world, as in its own window, fitted to this one.
@@ -194,6 +197,24 @@ public:
         return {{keyspace, "release the projectile, or re-arm"},
                 {keyd, "fire a heavy ball"},
                 {keyc, "drop a block of 100 particles"}};
+    }
+    // The random source goes too: re-arming colours the next projectile from it.
+    void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {
+        sandbox::savescene(scene_, snapshot, state);
+        state.put(std::string_view(platform::rndstate()));
+    }
+    std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                  StateReader& state) override {
+        sandbox::Scene scene = sandbox::loadscene(snapshot, state);
+        std::string random = state.text(longestrandomstate);
+        // The source checks a state only by taking it up: tried, then put back.
+        const std::string now = platform::rndstate();
+        if (!platform::setrndstate(random)) badstate("the random source's state is unreadable");
+        platform::setrndstate(now);
+        return [this, scene = std::move(scene), random = std::move(random)] {
+            scene_ = scene;
+            platform::setrndstate(random);
+        };
     }
 
 private:

@@ -11,7 +11,8 @@ void badstate(const std::string& problem) {
 }
 
 void StateWriter::put(std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void StateWriter::put(std::int32_t value) {
@@ -25,6 +26,10 @@ void StateWriter::put(float value) {
 void StateWriter::put(std::string_view text) {
     put(static_cast<std::uint32_t>(text.size()));
     bytes_.insert(bytes_.end(), text.begin(), text.end());
+}
+
+void StateWriter::putflag(bool on) {
+    put(static_cast<std::uint32_t>(on ? 1 : 0));
 }
 
 std::span<const std::uint8_t> StateReader::take(std::size_t count) {
@@ -49,6 +54,12 @@ std::int32_t StateReader::i32() {
 
 float StateReader::f32() {
     return std::bit_cast<float>(u32());
+}
+
+bool StateReader::flag() {
+    const std::uint32_t word = u32();
+    if (word > 1) badstate("a flag of " + std::to_string(word) + ", neither 0 nor 1");
+    return word == 1;
 }
 
 std::string StateReader::text(std::size_t longest) {

@@ -46,10 +46,11 @@ TEST_F(SdlEvents, SdlKeysMapToTheDrawingLayersCodes) {
         SDL_Keycode key;
         int code;
     };
-    for (Case c : {Case{SDLK_ESCAPE, 27}, Case{SDLK_SPACE, 32}, Case{SDLK_c, 67}, Case{SDLK_d, 68},
-                   Case{SDLK_a, 'A'}, Case{SDLK_z, 'Z'}, Case{SDLK_0, '0'}, Case{SDLK_RETURN, 13},
-                   Case{SDLK_LEFT, 37}, Case{SDLK_DOWN, 40}, Case{SDLK_LEFTBRACKET, '['},
-                   Case{SDLK_RIGHTBRACKET, ']'}, Case{SDLK_F1, 0}}) {
+    for (Case c :
+         {Case{SDLK_ESCAPE, 27}, Case{SDLK_SPACE, 32}, Case{SDLK_c, 67}, Case{SDLK_d, 68},
+          Case{SDLK_a, 'A'}, Case{SDLK_z, 'Z'}, Case{SDLK_0, '0'}, Case{SDLK_RETURN, 13},
+          Case{SDLK_LEFT, 37}, Case{SDLK_DOWN, 40}, Case{SDLK_LEFTBRACKET, '['},
+          Case{SDLK_RIGHTBRACKET, ']'}, Case{SDLK_F5, 116}, Case{SDLK_F9, 120}, Case{SDLK_F1, 0}}) {
         EXPECT_EQ(platform::sdl::keycode(c.key), c.code) << SDL_GetKeyName(c.key);
     }
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <physics/physics.h>
 #include <platform/backend.h>
@@ -177,6 +179,110 @@ TEST_F(SamplesApp, EscapeEndsAndTheHelpListsTheScenesKeys) {
 
     input.holdescapefrom(frames + 1);
     EXPECT_FALSE(frame());
+}
+
+// Saved while paused, run on, then restored while paused: the world and the
+// frame count are those of the save, in the scene saved, whichever is shown.
+TEST_F(SamplesApp, RestoringPutsBackTheWorldAndTheFrameCountOfTheSave) {
+    // The scene shown when F9 is pressed.
+    for (const std::string_view shown : {"moving segments", "rain"}) {
+        SCOPED_TRACE(shown);
+        app.select(sceneindex("moving segments"));
+        frame(100);
+        press(samples::keypause);
+        frame();
+        const std::vector<std::uint8_t> world = physics::saveworld(app.sample().hooks());
+        press(samples::keysave);
+        frame();
+        ASSERT_TRUE(app.snapshot());
+        EXPECT_EQ(app.snapshot()->frame, 100);
+        EXPECT_EQ(app.snapshot()->snapshot.scene, "moving segments");
+
+        press(samples::keypause);
+        frame(60);
+        app.select(sceneindex(shown));
+        frame(10);
+        press(samples::keypause);
+        press(samples::keyrestore);
+        frame();
+        EXPECT_EQ(app.snapshotproblem(), "");
+        EXPECT_EQ(app.selected(), sceneindex("moving segments"));
+        EXPECT_EQ(app.frames(), 100);
+        EXPECT_TRUE(physics::saveworld(app.sample().hooks()) == world) << "not the world saved";
+        press(samples::keypause);
+        frame(5);
+        EXPECT_EQ(app.frames(), 105);
+    }
+}
+
+TEST_F(SamplesApp, RestoringWithNothingSavedChangesNothingAndSaysSo) {
+    frame(10);
+    press(samples::keypause);
+    frame();
+    const std::vector<std::uint8_t> world = physics::saveworld(app.sample().hooks());
+    press(samples::keyrestore);
+    frame();
+    EXPECT_FALSE(app.snapshot());
+    EXPECT_NE(app.snapshotproblem(), "");
+    EXPECT_EQ(app.selected(), 0u);
+    EXPECT_EQ(app.frames(), 10);
+    EXPECT_TRUE(physics::saveworld(app.sample().hooks()) == world) << "the world changed";
+}
+
+// A save the engine refuses keeps what was held and says why.
+TEST_F(SamplesApp, ARefusedSaveKeepsTheSnapshotHeldAndSaysWhy) {
+    frame(10);
+    app.savesnapshot();
+    ASSERT_TRUE(app.snapshot());
+    frame(10);
+    physics::gravityy = std::numeric_limits<float>::quiet_NaN();
+    app.savesnapshot();
+    EXPECT_NE(app.snapshotproblem().find("gravityy"), std::string::npos) << app.snapshotproblem();
+    ASSERT_TRUE(app.snapshot());
+    EXPECT_EQ(app.snapshot()->frame, 10);
+    app.restoresnapshot();  // and the held one still restores
+    EXPECT_EQ(app.snapshotproblem(), "");
+    EXPECT_EQ(physics::gravityy, 0.1f);
+    EXPECT_EQ(app.frames(), 10);
+}
+
+// The grip's ghost particle and link are never saved, and a restore leaves
+// none behind, nor a particle of the old world as the one held last.
+TEST_F(SamplesApp, SavingAndRestoringEndTheMousesGrip) {
+    app.select(sceneindex("rain"));
+    frame(300);  // a settled pile
+    const int32_t particles = physics::verletcount;
+    const int32_t constraints = physics::constraintcount;
+    const auto grip = [&] {
+        const auto& target = physics::verlets[particles / 2];
+        const scenes::WindowPoint at = scenes::towindow(target->X, target->Y);
+        app.press(at.x, at.y);
+        ASSERT_NE(app.grab().held(), nullptr);
+        ASSERT_EQ(physics::verletcount, particles + 1);
+        app.drag(at.x + 40.0f, at.y - 80.0f);
+    };
+
+    grip();
+    app.savesnapshot();
+    EXPECT_EQ(app.grab().held(), nullptr);
+    EXPECT_EQ(physics::verletcount, particles);
+    EXPECT_EQ(physics::constraintcount, constraints);
+
+    frame(5);
+    grip();
+    frame(5);
+    app.restoresnapshot();
+    EXPECT_EQ(app.snapshotproblem(), "");
+    EXPECT_EQ(app.grab().held(), nullptr);
+    EXPECT_EQ(app.grab().last(), nullptr);
+    EXPECT_EQ(physics::verletcount, particles);
+    EXPECT_EQ(physics::constraintcount, constraints);
+    // The mouse still down and moving, then let go: nothing comes of it.
+    app.drag(10.0f, 10.0f);
+    app.release();
+    frame(5);
+    EXPECT_EQ(physics::verletcount, particles);
+    EXPECT_EQ(physics::constraintcount, constraints);
 }
 
 TEST_F(SamplesApp, TheReportLineNamesTheState) {

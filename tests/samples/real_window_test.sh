@@ -3,7 +3,8 @@
 # XTEST as a user would, its state read from the line it prints after every
 # frame (--report). It visits every scene and checks a screenshot of each for
 # content; pauses and steps (exactly one frame per O); drags a particle, which
-# must end where the mouse let go; zooms with the wheel; and closes through
+# must end where the mouse let go; zooms with the wheel; saves the scene with
+# F5 and restores it with F9, the frame count going back; and closes through
 # the window's close request with status 0. Every wait is bounded.
 #   real_window_test.sh SAMPLES CLOSEREQUEST SHOTDIR
 # Run it under xvfb-run.
@@ -98,6 +99,13 @@ awk -v x="$px" -v y="$py" 'BEGIN { exit !((x - 400) ^ 2 + (y - 250) ^ 2 < 20 ^ 2
 zoom=$(field zoom)
 xdotool mousemove --sync $((wx + 400)) $((wy + 400)) click 4
 expect zoom "v > $zoom" "the wheel zooms in"
+
+# F5 holds the scene in memory and F9 puts it back, its frame count with it.
+before=$(field frame)
+xdotool key F5
+expect frame "v >= $before + 60" "the scene runs on after F5"
+xdotool key F9
+expect frame "v < $before + 30" "F9 puts the frame count back to the save's"
 
 # The window's close button ends the program with status 0.
 "$closerequest" "$window"

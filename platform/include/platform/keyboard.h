@@ -22,6 +22,8 @@ inline constexpr int left = 37;      ///< left arrow
 inline constexpr int up = 38;        ///< up arrow
 inline constexpr int right = 39;     ///< right arrow
 inline constexpr int down = 40;      ///< down arrow
+inline constexpr int f5 = 116;       ///< F5
+inline constexpr int f9 = 120;       ///< F9
 }  // namespace keys
 
 /// Which keys are held, and how often each went down since it was last asked.

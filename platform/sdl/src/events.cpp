@@ -24,6 +24,10 @@ int keycode(SDL_Keycode key) {
             return keys::right;
         case SDLK_DOWN:
             return keys::down;
+        case SDLK_F5:
+            return keys::f5;
+        case SDLK_F9:
+            return keys::f9;
         case SDLK_LEFTBRACKET:
             return '[';
         case SDLK_RIGHTBRACKET:

@@ -1,17 +1,21 @@
 // The samples program apart from its window: the scene list, pause, single
-// steps, restart, the camera keys, the mouse's grip and the key help. The
-// program feeds it the keyboard and the mouse; the tests feed it scripts.
+// steps, restart, the camera keys, the mouse's grip, a snapshot held in
+// memory and the key help. The program feeds it the keyboard and the mouse;
+// the tests feed it scripts.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <physics/physics.h>
+#include <platform/keyboard.h>
 #include <scenes/input.h>
 #include <scenes/sample.h>
+#include <scenes/samplesnapshot.h>
 
 #include "samples/grab.h"
 
@@ -24,12 +28,21 @@ inline constexpr int keyrestart = 'R';
 inline constexpr int keyhelp = 'H';
 inline constexpr int keyprevious = '[';
 inline constexpr int keynext = ']';
+inline constexpr int keysave = platform::keys::f5;
+inline constexpr int keyrestore = platform::keys::f9;
 
 // Where the last frame's time went, in milliseconds.
 struct FrameTimes {
     physics::StepProfile passes;  // the engine's passes in the last step
     double step = 0.0;            // the whole step, with the scene's own work
     double drawing = 0.0;         // the scene's drawing passes
+};
+
+// The scene as it was saved: which, at what frame, and its snapshot.
+struct HeldSnapshot {
+    std::size_t scene = 0;  // in the catalogue
+    int64_t frame = 0;
+    scenes::SampleSnapshot snapshot;
 };
 
 class App {
@@ -55,6 +68,14 @@ public:
     // One step while paused.
     void stepone() { ++pendingsteps_; }
     void togglehelp() { helpshown_ = !helpshown_; }
+    // Ends the mouse's grip, then holds the scene, its world and its frame
+    // count in memory in place of what was held.
+    void savesnapshot();
+    // Ends the mouse's grip, then puts the held snapshot back, its frame
+    // count with it, in a new object of its scene: the scene shown switches
+    // to the snapshot's when another is shown. Nothing held, or a snapshot
+    // refused, leaves the world as it was, with a word in snapshotproblem().
+    void restoresnapshot();
 
     // The mouse, in window pixels.
     void press(float windowx, float windowy);
@@ -71,6 +92,9 @@ public:
     bool helpshown() const { return helpshown_; }
     const FrameTimes& times() const { return times_; }
     const Grab& grab() const { return grab_; }
+    const std::optional<HeldSnapshot>& snapshot() const { return snapshot_; }
+    // Why the last save or restore did nothing; empty after one that worked.
+    const std::string& snapshotproblem() const { return snapshotproblem_; }
     // The lines of the key help: the program's keys, then the scene's.
     std::vector<std::string> helplines() const;
 
@@ -87,6 +111,8 @@ private:
     bool helpshown_ = false;
     FrameTimes times_;
     Grab grab_;
+    std::optional<HeldSnapshot> snapshot_;
+    std::string snapshotproblem_;
 };
 
 }  // namespace samples

@@ -5,6 +5,7 @@
 // Built: `size` by `size` particles joined by rigid constraints to their
 // right and lower neighbours, the top row inactive.
 // Keys: B drops a heavy ball, which tears a cloth whose threads break.
+// Saved: the size the cloth was built to, where B drops the ball.
 #pragma once
 
 #include <cstdint>

@@ -5,11 +5,16 @@
 // The program owns the world's life: it calls initphysics, sets the window's
 // size, then build(); to restart it calls shutdownphysics and does the same
 // again on the same object, so knob values survive a restart. Keys the
-// program keeps for itself (P, O, R, H, [, ], the arrows, Escape) are not
-// for scenes.
+// program keeps for itself (P, O, R, H, [, ], F5, F9, the arrows, Escape)
+// are not for scenes.
+//
+// A scene saves and restores whatever it keeps between frames beside a
+// snapshot of its world (samplesnapshot.h does the whole of it); a scene
+// restored into a Sample that was never built goes on as the saved one would.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,7 +22,15 @@
 #include <variant>
 #include <vector>
 
+#include <physics/snapshothooks.h>
+
 #include "scenes/input.h"
+#include "scenes/savedstate.h"
+
+namespace physics {
+class SnapshotWriter;
+class SnapshotReader;
+}  // namespace physics
 
 namespace scenes {
 
@@ -59,6 +72,19 @@ public:
     virtual std::vector<Knob> knobs();
     virtual std::vector<KeyUse> keyuses() const;
     virtual std::vector<Reading> readings() const;
+
+    // What a snapshot of the scene's world needs: keys for its images, its
+    // own particle types. The same for saving and restoring.
+    virtual physics::SnapshotHooks hooks() const;
+    // The scene's own state (not its knobs: samplesnapshot.h saves those),
+    // the records it keeps as the snapshot's references.
+    virtual void save(physics::SnapshotWriter& snapshot, StateWriter& state) const;
+    // Reads what save() wrote and resolves its references while the world is
+    // still the old one, and returns what puts that state in place once the
+    // world is the snapshot's. Throws physics::SnapshotError, the scene
+    // untouched, for a state it could not go on from.
+    virtual std::function<void()> restore(const physics::SnapshotReader& snapshot,
+                                          StateReader& state);
 };
 
 // The first reading with this label; a scene's tests ask for what it promises.

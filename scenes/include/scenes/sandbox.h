@@ -6,6 +6,8 @@
 // order that fixes every registry position.
 // Keys: Space releases the projectile or re-arms the arm, D fires a heavy
 // ball, C drops a block of particles.
+// Saved: the Scene (savescene); in the samples program the random source
+// too, which colours each new projectile.
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,8 @@ public:
     void put(float value);
     // Its length, then its bytes.
     void put(std::string_view text);
+    // A word, 1 or 0.
+    void putflag(bool on);
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:
@@ -32,6 +34,8 @@ public:
     std::uint32_t u32();
     std::int32_t i32();
     float f32();
+    // What putflag wrote; any word but 1 or 0 is refused.
+    bool flag();
     // A text of at most `longest` bytes.
     std::string text(std::size_t longest);
     // Throws unless every byte has been read.

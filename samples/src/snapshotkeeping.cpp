@@ -1,0 +1,44 @@
+// The program's snapshot: one scene saved in memory, restored on demand.
+#include <physics/physics.h>
+
+#include "samples/app.h"
+
+namespace samples {
+
+// The grip's ghost particle and link are the program's, not the scene's:
+// they are never saved, and a restore must not leave them in a world that
+// no longer holds them.
+void App::savesnapshot() {
+    grab_.release();
+    try {
+        snapshot_ = HeldSnapshot{selected_, frames_, scenes::savesample(*sample_, entry().name)};
+        snapshotproblem_.clear();
+    } catch (const physics::SnapshotError& error) {
+        snapshotproblem_ = error.what();
+    }
+}
+
+void App::restoresnapshot() {
+    if (!snapshot_) {
+        snapshotproblem_ = "nothing saved yet to restore";
+        return;
+    }
+    grab_.release();
+    const scenes::CatalogueEntry& saved = scenes::catalogue()[snapshot_->scene];
+    std::unique_ptr<scenes::Sample> restored = saved.make();
+    try {
+        scenes::restoresample(*restored, saved.name, snapshot_->snapshot);
+    } catch (const physics::SnapshotError& error) {
+        snapshotproblem_ = error.what();
+        return;
+    }
+    grab_.forget();  // the particle held last is the old world's
+    selected_ = snapshot_->scene;
+    sample_ = std::move(restored);
+    frames_ = snapshot_->frame;
+    pendingsteps_ = 0;
+    times_ = {};
+    snapshotproblem_.clear();
+}
+
+}  // namespace samples
