@@ -89,7 +89,9 @@ struct SnapshotHooks {
     /// the application names its images and finds them again by name.
     std::function<std::string(const std::shared_ptr<platform::Image>&)> imagekey;
     /// The image of a key saved by `imagekey`; null when there is none, which
-    /// refuses the snapshot.
+    /// refuses the snapshot. Called while SnapshotReader reads, before
+    /// restore() runs initphysics: an image made here takes its handle from
+    /// the drawing layer's setting as it is then, so set its handle yourself.
     std::function<std::shared_ptr<platform::Image>(const std::string&)> imagefromkey;
     /// The particle types derived from Verlet that the world may hold.
     ParticleTypes particletypes;
