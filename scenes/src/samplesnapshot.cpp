@@ -43,12 +43,20 @@ std::vector<KnobValue> takeknobs(const std::vector<Knob>& knobs, StateReader& st
         if (label != knob.label) {
             badstate("the knob '" + label + "' where '" + knob.label + "' belongs");
         }
+        // A knob past its range could ask a rebuild for any number of bodies.
+        const auto inrange = [&knob, &label](double value) {
+            if (!(value >= knob.low && value <= knob.high)) {
+                badstate("the knob '" + label + "' is outside " + std::to_string(knob.low) +
+                         " to " + std::to_string(knob.high));
+            }
+        };
         if (std::holds_alternative<int32_t*>(knob.value)) {
             values.emplace_back(state.i32());
+            inrange(std::get<int32_t>(values.back()));
             continue;
         }
         const float value = state.f32();
-        if (!std::isfinite(value)) badstate("the knob '" + label + "' is not a number");
+        inrange(value);
         values.emplace_back(value);
     }
     return values;

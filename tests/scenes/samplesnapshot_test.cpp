@@ -318,4 +318,25 @@ TEST_F(SceneSnapshot, TheKnobsComeBackWithTheSnapshot) {
     }
 }
 
+// A knob outside its range, which a rebuild could take for any number of
+// bodies, is refused with the world as it was.
+TEST_F(SceneSnapshot, AKnobOutsideItsRangeIsRefused) {
+    open("rain");
+    setknob("particles", 300);
+    rebuild();
+    const std::vector<std::uint8_t> before = physics::saveworld();
+    setknob("particles", 2e9f);
+    const scenes::SampleSnapshot saved = scenes::savesample(*sample, "rain");
+    setknob("particles", 300);
+    try {
+        scenes::restoresample(*sample, "rain", saved);
+        ADD_FAILURE() << "accepted";
+    } catch (const physics::SnapshotError& error) {
+        EXPECT_NE(std::string(error.what()).find("'particles' is outside"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(knob("particles"), 300.0f);
+    EXPECT_TRUE(physics::saveworld() == before);
+}
+
 }  // namespace
