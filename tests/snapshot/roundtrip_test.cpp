@@ -232,6 +232,26 @@ TEST_F(Snapshots, EveryValueOfTheWorldComesBack) {
     EXPECT_EQ(intersectx, 5.0f);
 }
 
+// The most a step runs of each count is a value like any other to a snapshot.
+TEST_F(Snapshots, ACountAtItsBoundComesBack) {
+    struct Count {
+        const char* name;
+        int32_t& value;
+        int32_t most;
+    };
+    for (const Count& count : {Count{"iterations", iterations, maxiterations},
+                               Count{"contactpasses", contactpasses, maxcontactpasses},
+                               Count{"substeps", substeps, maxsubsteps}}) {
+        count.value = count.most;
+        const std::vector<std::uint8_t> saved = saveworld();
+        shutdownphysics();
+        initphysics();
+        ASSERT_NE(count.value, count.most) << count.name << " starts at its bound";
+        restoreworld(saved);
+        EXPECT_EQ(count.value, count.most) << count.name;
+    }
+}
+
 TEST_F(Snapshots, AValueTheFileDoesNotHoldTakesItsStartValue) {
     contactpasses = 5;
     gravityy = 0.5f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,13 @@ const Refusal refusals[] = {
      "gravityy is not a number"},
     {"a pair search that does not exist", rich([] { broadphase = static_cast<Broadphase>(5); }),
      "settings", "broadphase is not a pair search"},
+    // The step would run the bound instead; a snapshot holds what the world holds.
+    {"iterations past their bound", rich([] { iterations = maxiterations + 1; }), "settings",
+     "iterations is 1001, more than the 1000 a step runs"},
+    {"contact passes past their bound", rich([] { contactpasses = INT32_MAX; }), "settings",
+     "contactpasses is 2147483647, more than the 32 a step runs"},
+    {"sub-steps past their bound", rich([] { substeps = maxsubsteps + 1; }), "settings",
+     "substeps is 33, more than the 32 a step runs"},
     {"a particle whose index is not its position", rich([] { verlets[3]->index = 7; }), "particles",
      "registry position 3 holds a record whose index is 7"},
     {"a registry position without a record", rich([] { constraints[0] = nullptr; }), "constraints",

@@ -47,7 +47,8 @@ PHYSICS_API extern float gravityx;
 PHYSICS_API extern float gravityy;
 /// Share of a particle collision's correction applied to the first particle of the pair.
 PHYSICS_API extern float collisionresponse;
-/// Constraint relaxation passes per step.
+/// Constraint relaxation passes per step, 20 at program start (0 or less: no
+/// relaxation). A step runs at most maxiterations of them.
 PHYSICS_API extern int32_t iterations;
 
 /// How the collision passes find the pairs to test. Both give the same result
@@ -62,22 +63,23 @@ PHYSICS_API extern Broadphase broadphase;
 // Contact quality. The start values give the written step; others trade
 // speed for piles that hold, and give the same results with either search.
 
-/// Contact passes per step, 1 at program start (values below 1 count as 1).
-/// Each pass after the first pushes touching particles apart again and off
-/// the segments, in the same order and by the same rule but without friction
-/// and without integrating, so that deep piles sink less. Each costs about a
-/// particle pass and a segment pass.
+/// Contact passes per step, 1 at program start (values below 1 count as 1,
+/// values above maxcontactpasses as maxcontactpasses). Each pass after the
+/// first pushes touching particles apart again and off the segments, in the
+/// same order and by the same rule but without friction and without
+/// integrating, so that deep piles sink less. Each costs about a particle
+/// pass and a segment pass.
 PHYSICS_API extern int32_t contactpasses;
 /// Non-zero: two particles whose centres coincide exactly, which the written
 /// pass never pushes, are pushed apart along x as if the first of the pair
 /// lay to the left of the second. 0 at program start.
 PHYSICS_API extern int32_t separatecoincident;
-/// Sub-steps per step, 1 at program start (values below 1 count as 1). Each
-/// step is run as this many shorter ones: velocities are carried in units of
-/// a sub-step, gravity is divided by its square and damping taken to its
-/// root, so that a free particle moves as in one step, while every contact
-/// and constraint is solved at each sub-step. Friction acts at every
-/// sub-step. Each costs about a whole step.
+/// Sub-steps per step, 1 at program start (values below 1 count as 1, values
+/// above maxsubsteps as maxsubsteps). Each step is run as this many shorter
+/// ones: velocities are carried in units of a sub-step, gravity is divided by
+/// its square and damping taken to its root, so that a free particle moves as
+/// in one step, while every contact and constraint is solved at each
+/// sub-step. Friction acts at every sub-step. Each costs about a whole step.
 PHYSICS_API extern int32_t substeps;
 /// Non-zero: the segment pass of every step (and of every contact pass and
 /// sub-step) judges a crossing along the whole way a particle went since the
@@ -87,6 +89,27 @@ PHYSICS_API extern int32_t substeps;
 /// segment, so a particle pressed hard by a pile can pass a thin segment.
 /// 0 at program start.
 PHYSICS_API extern int32_t sweepsegments;
+
+// Working ranges of the counts. A step runs a count above its bound as the
+// bound, so that no value makes a step run for ever. A snapshot holding such
+// a count is refused, and so is saving a world that holds one: every saved
+// world loads again as it was. The bounds lie far past any count that still
+// pays; the lower ends are as documented above.
+
+/// Most relaxation passes a step runs. A correction crosses about one link of
+/// a chain per pass against the order the constraints are visited in, so a
+/// thousand passes stiffen a chain of a thousand links; each pass costs a
+/// visit of every constraint.
+inline constexpr int32_t maxiterations = 1000;
+/// Most contact passes a step runs. Eight leave a pile's overlaps at about a
+/// hundredth of a radius, and each costs a particle pass and a segment pass.
+inline constexpr int32_t maxcontactpasses = 32;
+/// Most sub-steps a step runs. Five hold a pile 140 rows deep, and each costs
+/// about a whole step. Gravity is divided by the square of the count: at 32
+/// a sub-step's share of the start value (0.07 / 1024) is about the spacing
+/// of floats a thousand world units from the origin, so more sub-steps would
+/// lose a slow particle's first moves to rounding rather than solve better.
+inline constexpr int32_t maxsubsteps = 32;
 
 /// Fits the world to the graphics window: bounds and active area from (0, 0)
 /// to its size, view offset 0, zoom 1 about the window's centre. Returns 0.

@@ -21,9 +21,9 @@ PHYSICS_API int32_t clamptobounds(Verlet& v);
 /// lowering their fricap. Returns 0.
 PHYSICS_API int32_t updateverlets();
 
-/// `iterations` passes over every constraint, moving its ends towards its rest
-/// length; removes the ones stretched to their break point at the end of the
-/// last pass. Returns 0.
+/// `iterations` passes (none for 0 or less, at most maxiterations) over every
+/// constraint, moving its ends towards its rest length; removes the ones
+/// stretched to their break point at the end of the last pass. Returns 0.
 PHYSICS_API int32_t relaxconstraints();
 
 /// Clamps every particle whose `active` is 1 and keeps those inside the

@@ -39,7 +39,7 @@ void readsettings(ByteReader& in, const SnapshotHooks&, SnapshotReading& reading
         const bool repeated = std::any_of(reading.values.begin(), reading.values.end(),
                                           [&](const auto& read) { return read.first == value; });
         if (repeated) in.fail(quoted(name) + " is given twice");
-        if (const char* why = refusal(*value, bits)) in.fail(name + " " + why);
+        if (const std::string why = refusal(*value, bits); !why.empty()) in.fail(name + " " + why);
         reading.values.emplace_back(value, bits);
     }
 }

@@ -6,6 +6,7 @@
 #include "physics/geometry.h"
 #include "physics/settings.h"
 #include "physics/world.h"
+#include "snapshot/decimal.h"
 
 namespace physics::detail {
 
@@ -21,6 +22,15 @@ template <int32_t& value>
 constexpr WorldValue integervalue(const char* name, ValueRule rule = ValueRule::anyinteger) {
     return {name, rule, [] { return static_cast<uint32_t>(value); },
             [](uint32_t bits) { value = static_cast<int32_t>(bits); }};
+}
+
+// A step runs such a count up to its bound (settings.h); a snapshot holds no
+// more, so that what it restores is what the step runs.
+template <int32_t& value>
+constexpr WorldValue countvalue(const char* name, int32_t most) {
+    WorldValue count = integervalue<value>(name, ValueRule::count);
+    count.most = most;
+    return count;
 }
 
 constexpr WorldValue values[] = {
@@ -42,12 +52,12 @@ constexpr WorldValue values[] = {
     floatvalue<gravityx>("gravityx"),
     floatvalue<gravityy>("gravityy"),
     floatvalue<collisionresponse>("collisionresponse"),
-    integervalue<iterations>("iterations"),
+    countvalue<iterations>("iterations", maxiterations),
     {"broadphase", ValueRule::broadphase, [] { return static_cast<uint32_t>(broadphase); },
      [](uint32_t bits) { broadphase = static_cast<Broadphase>(bits); }},
-    integervalue<contactpasses>("contactpasses"),
+    countvalue<contactpasses>("contactpasses", maxcontactpasses),
     integervalue<separatecoincident>("separatecoincident"),
-    integervalue<substeps>("substeps"),
+    countvalue<substeps>("substeps", maxsubsteps),
     integervalue<sweepsegments>("sweepsegments"),
     integervalue<maxdiameter>("maxdiameter", ValueRule::notnegative),
     floatvalue<intersectua>("intersectua", ValueRule::anyfloat),
@@ -62,22 +72,28 @@ std::span<const WorldValue> worldvalues() {
     return values;
 }
 
-const char* refusal(const WorldValue& value, uint32_t bits) {
+std::string refusal(const WorldValue& value, uint32_t bits) {
     switch (value.rule) {
         case ValueRule::anyfloat:
         case ValueRule::anyinteger:
-            return nullptr;
+            return "";
         case ValueRule::number:
-            return std::isnan(std::bit_cast<float>(bits)) ? "is not a number" : nullptr;
+            return std::isnan(std::bit_cast<float>(bits)) ? "is not a number" : "";
         case ValueRule::notnegative:
-            return static_cast<int32_t>(bits) < 0 ? "is negative" : nullptr;
+            return static_cast<int32_t>(bits) < 0 ? "is negative" : "";
         case ValueRule::broadphase:
             return bits == static_cast<uint32_t>(Broadphase::grid) ||
                            bits == static_cast<uint32_t>(Broadphase::direct)
-                       ? nullptr
+                       ? ""
                        : "is not a pair search";
+        case ValueRule::count: {
+            const auto count = static_cast<int32_t>(bits);
+            return count > value.most ? "is " + decimal(count) + ", more than the " +
+                                            decimal(value.most) + " a step runs"
+                                      : "";
+        }
     }
-    return nullptr;
+    return "";
 }
 
 }  // namespace physics::detail

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace physics::detail {
 
@@ -17,6 +18,7 @@ enum class ValueRule : uint8_t {
     anyinteger,
     notnegative,  // an integer of 0 or more
     broadphase,   // one of the pair searches
+    count,        // an integer no more than `most`: a step's passes of some kind
 };
 
 struct WorldValue {
@@ -24,11 +26,12 @@ struct WorldValue {
     ValueRule rule;
     uint32_t (*read)();       // the value's bits
     void (*write)(uint32_t);  // sets the value from its bits
+    int32_t most = 0;         // a count's bound
 };
 
 std::span<const WorldValue> worldvalues();
 
-// Why `bits` cannot be the value, or null when it can.
-const char* refusal(const WorldValue& value, uint32_t bits);
+// Why `bits` cannot be the value, after its name; empty when it can be.
+std::string refusal(const WorldValue& value, uint32_t bits);
 
 }  // namespace physics::detail

@@ -34,7 +34,7 @@ void writesettings(ByteWriter& out) {
     out.varint(static_cast<uint32_t>(values.size()));
     for (const WorldValue& value : values) {
         const uint32_t bits = value.read();
-        if (const char* why = refusal(value, bits)) {
+        if (const std::string why = refusal(value, bits); !why.empty()) {
             throw SnapshotError(sectionname(Section::settings),
                                 std::string(value.name) + " " + why);
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -89,7 +90,7 @@ void relax(Constraint& c, bool finalpass) {
 // moves the last constraint into the freed position, and that position still
 // names it, so the pass meets every constraint once, at its starting place.
 int32_t relaxconstraints() {
-    const int32_t passes = iterations;
+    const int32_t passes = std::min(iterations, maxiterations);
     for (int32_t pass = 1; pass <= passes; ++pass) {
         const bool finalpass = pass > passes - finalpasses;
         const bool lastpass = pass == passes;

@@ -1,5 +1,6 @@
 #include "physics/step.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -37,7 +38,7 @@ void onestep() {
     mark = addelapsed(mark, steptimes.constraints);
     detail::collidesegments(detail::Friction::apply, starts);  // keep particles off the segments
     mark = addelapsed(mark, steptimes.segments);
-    for (int32_t pass = 1; pass < contactpasses; ++pass) {
+    for (int32_t pass = 1; pass < std::min(contactpasses, maxcontactpasses); ++pass) {
         detail::pairagain();
         mark = addelapsed(mark, steptimes.particles);
         detail::collidesegments(detail::Friction::skip, starts);
@@ -93,12 +94,13 @@ private:
 int32_t stepphysics(int32_t n) {
     steptimes = {};
     for (int32_t step = 0; step < n; ++step) {
-        if (substeps <= 1) {
+        const int32_t parts = std::min(substeps, maxsubsteps);
+        if (parts <= 1) {
             onestep();
             continue;
         }
-        const StepInParts parts(substeps);
-        for (int32_t part = 0; part < substeps; ++part) onestep();
+        const StepInParts inparts(parts);
+        for (int32_t part = 0; part < parts; ++part) onestep();
     }
     return 0;
 }
