@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <physics/physics.h>
@@ -43,6 +46,15 @@ std::vector<uint32_t> state() {
         s.push_back(static_cast<uint32_t>(constraints[i]->setremove));
     }
     return s;
+}
+
+// Times no call of stepphysics can leave: NaN stays NaN when a time is added
+// to it. The pass times' tests look only at what holds whatever the clock
+// reads, never at how long a pass took, which a coarse clock may show as 0.
+const StepProfile stale{std::nan(""), std::nan(""), std::nan("")};
+
+std::array<double, 3> passtimes() {
+    return {steptimes.particles, steptimes.constraints, steptimes.segments};
 }
 
 }  // namespace
@@ -123,19 +135,54 @@ TEST_F(Stepping, AStepRunsTheParticlePassTheRelaxationAndTheSegmentPassInThatOrd
     }
 }
 
-// The pass times are those of the last call alone, and a restart clears them.
-TEST_F(Stepping, TimesEachPassOfTheLastCall) {
-    for (int i = 0; i < 200; ++i)
-        Verlet::Create(10.0f + 7 * (i % 20), 10.0f + 7 * (i / 20), 3, 1, i + 1, 1, 0, 0, 0);
-    Constraint::Create(verlets[0], verlets[1], 1, 0, 0, -1);
-    Polyseg::Create(0, 200, 300, 200, 0, 0);
-    stepphysics(3);
-    EXPECT_GT(steptimes.particles, 0.0);
-    EXPECT_GT(steptimes.constraints, 0.0);
-    EXPECT_GT(steptimes.segments, 0.0);
-    stepphysics(0);
-    EXPECT_EQ(steptimes.particles + steptimes.constraints + steptimes.segments, 0.0);
-    stepphysics(1);
+// The times are written afresh by each call, not added to the last call's,
+// in a step split into substeps and with further contact passes too.
+TEST_F(Stepping, EachCallTimesItsPassesAfresh) {
+    struct Setting {
+        const char* name;
+        int32_t substeps;
+        int32_t contactpasses;
+    };
+    for (const Setting setting : {Setting{"one part, one contact pass", 1, 1},
+                                  Setting{"three substeps", 3, 1},
+                                  Setting{"two contact passes", 1, 2}}) {
+        buildworld();
+        substeps = setting.substeps;
+        contactpasses = setting.contactpasses;
+        steptimes = stale;
+        stepphysics(2);
+        for (double time : passtimes()) {
+            EXPECT_TRUE(std::isfinite(time)) << setting.name;
+            EXPECT_GE(time, 0.0) << setting.name;
+        }
+    }
+}
+
+// A call that runs no step leaves no time behind, and neither does clearing
+// the world, by a snapshot's restore or a shutdown.
+TEST_F(Stepping, NoStepARestoreAndAShutdownLeaveEveryPassTimeZero) {
+    buildworld();
+    for (int32_t n : {0, -3}) {
+        steptimes = stale;
+        stepphysics(n);
+        EXPECT_EQ(passtimes(), (std::array<double, 3>{})) << n;
+    }
+    const std::vector<std::uint8_t> snapshot = saveworld();
+    steptimes = stale;
+    restoreworld(snapshot);
+    EXPECT_EQ(passtimes(), (std::array<double, 3>{})) << "restored";
+    steptimes = stale;
     shutdownphysics();
-    EXPECT_EQ(steptimes.particles + steptimes.constraints + steptimes.segments, 0.0);
+    EXPECT_EQ(passtimes(), (std::array<double, 3>{})) << "shut down";
+}
+
+// Only stepphysics times the passes; a program running them by hand keeps
+// the last call's times.
+TEST_F(Stepping, ThePassesRunOneByOneLeaveTheTimesAlone) {
+    buildworld();
+    steptimes = {1.5, 2.5, 3.5};
+    updateverlets();
+    relaxconstraints();
+    collidepolysegs();
+    EXPECT_EQ(passtimes(), (std::array<double, 3>{1.5, 2.5, 3.5}));
 }

@@ -15,6 +15,17 @@ PHYSICS_API int32_t stepphysics(int32_t n);
 /// Where the last stepphysics call spent its time, pass by pass: wall-clock
 /// milliseconds summed over its steps, for programs that show them. Reading
 /// the clock changes no result.
+///
+/// Each call sets every field to 0 before its first step, then adds to it the
+/// time of its pass in every step it runs (every part of a step split into
+/// substeps, and every further contact pass: the pair pass to `particles`,
+/// the segment pass to `segments`). So the fields hold that call's time
+/// alone, never an earlier call's; they are finite and never negative; and a
+/// call that runs no step leaves them all 0. Besides stepphysics, only what
+/// clears the world writes them, setting them to 0: shutdownphysics and a
+/// snapshot's restore. The passes of solver.h called one by one leave them
+/// alone. A pass can take less time than the clock tells, so one that ran
+/// may read 0.
 struct StepProfile {
     double particles = 0.0;    ///< updateverlets: integration and the particle pass
     double constraints = 0.0;  ///< relaxconstraints
