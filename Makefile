@@ -4,8 +4,9 @@ CMAKE_ARGS ?=
 
 .PHONY: test demo samples bench docs bootstrap configure build clean
 
+# A build that finds no tests fails rather than passing on nothing.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j2
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j2
 
 demo: build
 	@if [ -x $(BUILD)/demo/sandbox ]; then $(BUILD)/demo/sandbox; \

@@ -1,13 +1,15 @@
 // The samples program: every feature of the engine in a scene of its own, with
 // pause, single steps, restart, the mouse's grip, a camera and a panel.
 //   samples            opens the window on the first scene
-//   samples --report   also prints the program's state after every frame
+//   samples --report   also prints the program's state after every frame, with
+//                      where the panel and the controls the tests drive lie
 #include <cstdio>
 #include <string_view>
 
 #include <platform/graphics.h>
 #include <platform/sdl/window.h>
 #include <samples/app.h>
+#include <samples/layout.h>
 #include <samples/report.h>
 
 #include "src/eventpump.h"
@@ -35,8 +37,8 @@ int main(int argc, char** argv) {
     }
 
     platform::sdl::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
+    settings.width = samples::windowwidth;
+    settings.height = samples::windowheight;
     settings.title = "Verlet samples";
     const platform::sdl::OpenedWindow opened = platform::sdl::openwindow(settings);
     if (!opened) {
@@ -45,20 +47,21 @@ int main(int argc, char** argv) {
     }
 
     samples::ImGuiLayer panel(*opened.window);
-    samples::App app(platform::graphicswidth() - samples::panelreserve, platform::graphicsheight());
+    samples::App app(samples::scenewidth(platform::graphicswidth()), platform::graphicsheight());
     samples::EventPump events(app);
     samples::KeyboardState keyboard;
     while (events.pump() && app.keys(keyboard)) {
         app.update();
         panel.begin();
-        samples::drawpanel(app, ImGui::GetIO().Framerate);
+        const samples::PanelLayout layout = samples::drawpanel(app, ImGui::GetIO().Framerate);
         platform::cls();
         app.draw();
         opened.window->backend().flush();
         panel.end();
         platform::flip(-1);
         if (report) {
-            std::printf("%s\n", samples::reportline(app).c_str());
+            std::printf("%s %s\n", samples::reportline(app).c_str(),
+                        samples::panelreport(layout).c_str());
             std::fflush(stdout);
         }
     }

@@ -1,10 +1,13 @@
 #include "panel.h"
 
+#include <cstdio>
 #include <string>
 #include <variant>
 
 #include <imgui.h>
 #include <physics/physics.h>
+
+#include "samples/layout.h"
 
 namespace samples {
 
@@ -13,6 +16,21 @@ namespace {
 constexpr float sliderwidth = 180.0f;
 constexpr float panelmargin = 8.0f;
 const ImVec4 problemcolour(1.0f, 0.45f, 0.35f, 1.0f);
+
+// The box of the widget just built, or none when it is scrolled out of sight.
+PanelBox lastitem() {
+    if (!ImGui::IsItemVisible()) return {};
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 size = ImGui::GetItemRectSize();
+    return {min.x, min.y, size.x, size.y};
+}
+
+std::string boxtext(const char* name, const PanelBox& box) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s=%.0f,%.0f,%.0f,%.0f", name, box.x, box.y, box.width,
+                  box.height);
+    return text;
+}
 
 void scenelist(App& app) {
     const auto catalogue = scenes::catalogue();
@@ -39,11 +57,13 @@ void scenelist(App& app) {
 }
 
 // What is held, and why the last save or restore did nothing.
-void snapshot(App& app) {
+void snapshot(App& app, PanelLayout& layout) {
     if (ImGui::Button("Save (F5)")) app.savesnapshot();
+    layout.save = lastitem();
     ImGui::SameLine();
     ImGui::BeginDisabled(!app.snapshot());
     if (ImGui::Button("Restore (F9)")) app.restoresnapshot();
+    layout.restore = lastitem();
     ImGui::EndDisabled();
     if (const auto& held = app.snapshot()) {
         ImGui::TextWrapped("%s, frame %lld, %zu bytes", held->snapshot.scene.c_str(),
@@ -58,7 +78,7 @@ void snapshot(App& app) {
     }
 }
 
-void settings() {
+void settings(PanelLayout& layout) {
     ImGui::SliderFloat("gravity x", &physics::gravityx, -0.5f, 0.5f);
     ImGui::SliderFloat("gravity y", &physics::gravityy, -0.5f, 0.5f);
     ImGui::SliderFloat("damping", &physics::damping, 0.9f, 1.0f, "%.4f");
@@ -76,8 +96,11 @@ void settings() {
     ImGui::Checkbox("separate coincident centres", &separate);
     physics::separatecoincident = separate ? 1 : 0;
     ImGui::SliderInt("sub-steps", &physics::substeps, 1, 16);
+    layout.substeps = lastitem();
+    layout.substeps.width = ImGui::CalcItemWidth();  // the slider without its label
     bool sweep = physics::sweepsegments != 0;
     ImGui::Checkbox("sweep segment contacts", &sweep);
+    layout.sweep = lastitem();
     physics::sweepsegments = sweep ? 1 : 0;
 }
 
@@ -123,23 +146,40 @@ void readings(const App& app) {
 
 }  // namespace
 
-void drawpanel(App& app, float framerate) {
+PanelLayout drawpanel(App& app, float framerate) {
+    PanelLayout layout;
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - panelmargin, panelmargin),
-                            ImGuiCond_FirstUseEver, ImVec2(1.0f, 0.0f));  // its top-right corner
-    ImGui::Begin("Samples", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+    // The part of the window kept for it, whole, whatever the scene: a scene
+    // with many knobs scrolls the rest rather than running off the window.
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - panelmargin, panelmargin), ImGuiCond_Always,
+                            ImVec2(1.0f, 0.0f));  // its top-right corner
+    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(panelreserve) - 2.0f * panelmargin,
+                                    io.DisplaySize.y - 2.0f * panelmargin),
+                             ImGuiCond_Always);
+    ImGui::Begin("Samples", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize);
     ImGui::PushItemWidth(sliderwidth);
     scenelist(app);
     if (ImGui::CollapsingHeader("Scene", ImGuiTreeNodeFlags_DefaultOpen)) {
         knobs(app);
         readings(app);
     }
-    if (ImGui::CollapsingHeader("Snapshot", ImGuiTreeNodeFlags_DefaultOpen)) snapshot(app);
-    if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings();
+    if (ImGui::CollapsingHeader("Snapshot", ImGuiTreeNodeFlags_DefaultOpen)) snapshot(app, layout);
+    if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings(layout);
     if (ImGui::CollapsingHeader("Counts", ImGuiTreeNodeFlags_DefaultOpen)) counts();
     if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(app, framerate);
     ImGui::PopItemWidth();
+    const ImVec2 position = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    layout.panel = {position.x, position.y, size.x, size.y};
     ImGui::End();
+    return layout;
+}
+
+std::string panelreport(const PanelLayout& layout) {
+    return boxtext("panel", layout.panel) + " " + boxtext("savebutton", layout.save) + " " +
+           boxtext("restorebutton", layout.restore) + " " +
+           boxtext("substepsslider", layout.substeps) + " " +
+           boxtext("sweepcheckbox", layout.sweep);
 }
 
 }  // namespace samples

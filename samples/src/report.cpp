@@ -6,20 +6,40 @@
 
 namespace samples {
 
+namespace {
+
+constexpr scenes::WindowPoint nowhere{-1.0f, -1.0f};
+
+// Only a particle whose `active` is 1 can be taken (Grab::take).
+scenes::WindowPoint uppermost() {
+    const physics::Verlet* top = nullptr;
+    for (int32_t i = 0; i < physics::verletcount; ++i) {
+        const physics::Verlet& candidate = *physics::verlets[i];
+        if (candidate.active == 1 && (!top || candidate.Y < top->Y)) top = &candidate;
+    }
+    return top ? scenes::towindow(top->X, top->Y) : nowhere;
+}
+
+}  // namespace
+
 std::string reportline(const App& app) {
-    scenes::WindowPoint last{-1.0f, -1.0f};
+    scenes::WindowPoint last = nowhere;
     if (const auto& particle = app.grab().last()) last = scenes::towindow(particle->X, particle->Y);
+    const scenes::WindowPoint top = uppermost();
+    const auto& held = app.snapshot();
     std::string scene(app.entry().name);
     for (char& c : scene) {
         if (c == ' ') c = '_';  // one word per field
     }
-    char line[256];
-    std::snprintf(
-        line, sizeof line,
-        "frame=%lld scene=%s paused=%d help=%d particles=%d zoom=%.3f held=%d last=%.1f,%.1f",
-        static_cast<long long>(app.frames()), scene.c_str(), app.paused() ? 1 : 0,
-        app.helpshown() ? 1 : 0, physics::verletcount, physics::zoomx, app.grab().held() ? 1 : 0,
-        last.x, last.y);
+    char line[384];
+    std::snprintf(line, sizeof line,
+                  "frame=%lld scene=%s paused=%d help=%d particles=%d zoom=%.3f view=%.1f,%.1f "
+                  "substeps=%d sweep=%d saved=%lld held=%d last=%.1f,%.1f top=%.1f,%.1f",
+                  static_cast<long long>(app.frames()), scene.c_str(), app.paused() ? 1 : 0,
+                  app.helpshown() ? 1 : 0, physics::verletcount, physics::zoomx, physics::viewx,
+                  physics::viewy, physics::substeps, physics::sweepsegments != 0 ? 1 : 0,
+                  held ? static_cast<long long>(held->frame) : -1LL, app.grab().held() ? 1 : 0,
+                  last.x, last.y, top.x, top.y);
     return line;
 }
 

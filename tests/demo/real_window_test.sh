@@ -3,8 +3,9 @@
 # XTEST and their effects are read off the screen. The count line must read
 # 1214 at the start, one more after D, 100 more after C, and 3 more after a
 # release and a re-arm by the space bar; a screenshot must show the particles;
-# holding Escape must end the program with status 0. Every wait is bounded,
-# so a key that goes astray fails the test at once.
+# holding Escape must end the program with status 0. Nothing depends on how
+# many frames run in a given time: each key's effect is waited for on the
+# screen, and every wait is bounded.
 #   real_window_test.sh SANDBOX SCREENSHOT TESSERACT
 # Run it under xvfb-run.
 set -euo pipefail
@@ -28,16 +29,18 @@ count() {
         -colorspace gray -negate -resize 300% "$screenshot.count.png"
     "$tesseract" "$screenshot.count.png" - --psm 7 2>/dev/null | sed -n 's/^Particles: *\([0-9]*\).*/\1/p'
 }
-# Waits up to five seconds for the count line to read $1.
-expectcount() {
-    local seen="" deadline=$((SECONDS + 5))
+# Waits up to $2 seconds for the count line to read $1.
+waitcount() {
+    local deadline=$((SECONDS + $2))
     while [ "$SECONDS" -lt "$deadline" ]; do
-        seen=$(count)
-        [ "$seen" = "$1" ] && { echo "count $seen"; return 0; }
+        [ "$(count)" = "$1" ] && return 0
         sleep 0.2
     done
-    echo "the count line reads '$seen', expected $1 ($2)"
-    exit 1
+    return 1
+}
+expectcount() {
+    waitcount "$1" 30 || { echo "the count line reads '$(count)', expected $1 ($2)"; exit 1; }
+    echo "count $1"
 }
 
 expectcount 1214 "the scene at the start"
@@ -46,11 +49,17 @@ xdotool key d
 expectcount 1215 "after D, a heavy ball"
 xdotool key c
 expectcount 1315 "after C, a block of 100"
-xdotool key space  # releases the projectile: no new particle
-sleep 0.5
-xdotool key space  # re-arms: a new projectile of 3
-expectcount 1318 "after a release and a re-arm"
-sleep 1
+# The first Space releases the projectile and the next re-arms with a new one
+# of 3. The sandbox acts on one Space a frame, so two presses that reach the
+# same frame count as one; the count moves only at the re-arm, so press again
+# while it has not moved. A press after the re-arm only releases again.
+rearmed=""
+for _ in 1 2 3 4 5 6; do
+    xdotool key space
+    if waitcount 1318 2; then rearmed=yes; break; fi
+done
+[ -n "$rearmed" ] || { echo "the count line reads '$(count)', expected 1318 (after a release and a re-arm)"; exit 1; }
+echo "count 1318"
 import -window root "$screenshot"
 
 # Brightest value (0..1) of a region of the window's picture.

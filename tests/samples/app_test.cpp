@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,17 +13,17 @@
 #include <platform/recording.h>
 #include <samples/app.h>
 #include <samples/camera.h>
+#include <samples/layout.h>
 #include <samples/report.h>
 #include <scenes/scripted_input.h>
 #include <scenes/view.h>
 
 namespace {
 
+// The program's window, with the scene fitted left of the panel as the
+// program fits it.
 class SamplesApp : public ::testing::Test {
 protected:
-    static constexpr int width = 1280;
-    static constexpr int height = 720;
-
     // A frame as the program runs it: keys, a step, the drawing.
     bool frame(int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -45,9 +46,9 @@ protected:
         throw std::invalid_argument("no such scene");
     }
 
-    platform::RecordingBackend window{width, height};
+    platform::RecordingBackend window{samples::windowwidth, samples::windowheight};
     platform::ScopedBackend installed{window};
-    samples::App app{width, height};
+    samples::App app{samples::scenewidth(samples::windowwidth), samples::windowheight};
     scenes::ScriptedInput input;
     int frames = 0;
 };
@@ -285,13 +286,35 @@ TEST_F(SamplesApp, SavingAndRestoringEndTheMousesGrip) {
     EXPECT_EQ(physics::constraintcount, constraints);
 }
 
+// The line the real-window tests read: each field as the program stands.
 TEST_F(SamplesApp, TheReportLineNamesTheState) {
     press(samples::keypause);
     frame(3);
-    // The sandbox's 768 rows fitted into 720, with a margin.
-    EXPECT_EQ(samples::reportline(app),
-              "frame=0 scene=the_sandbox paused=1 help=0 particles=1214 zoom=0.891 held=0 "
-              "last=-1.0,-1.0");
+    // The sandbox's 1024 columns fitted into the 900 left of the panel, with
+    // a margin; the column's first particle is the uppermost.
+    const scenes::WindowPoint top = scenes::towindow(700.0f, 50.0f);
+    char expected[256];
+    std::snprintf(expected, sizeof expected,
+                  "frame=0 scene=the_sandbox paused=1 help=0 particles=1214 zoom=0.835 "
+                  "view=%.1f,%.1f substeps=1 sweep=0 saved=-1 held=0 last=-1.0,-1.0 "
+                  "top=%.1f,%.1f",
+                  physics::viewx, physics::viewy, top.x, top.y);
+    EXPECT_EQ(samples::reportline(app), expected);
+
+    // Saved before the frame's two steps, the settings changed, a particle held.
+    press(samples::keystep, 2);
+    press(samples::keysave);
+    frame();
+    physics::substeps = 3;
+    physics::sweepsegments = 1;
+    app.press(top.x, top.y);
+    const std::string line = samples::reportline(app);
+    EXPECT_NE(line.find(" substeps=3 sweep=1 saved=0 held=1 "), std::string::npos) << line;
+    ASSERT_NE(app.grab().held(), nullptr);
+    const scenes::WindowPoint held = scenes::towindow(app.grab().held()->X, app.grab().held()->Y);
+    char last[64];
+    std::snprintf(last, sizeof last, " last=%.1f,%.1f ", held.x, held.y);
+    EXPECT_NE(line.find(last), std::string::npos) << line;
 }
 
 }  // namespace

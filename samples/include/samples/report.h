@@ -8,9 +8,12 @@
 
 namespace samples {
 
-// "frame=F scene=NAME paused=0|1 help=0|1 particles=N zoom=Z held=0|1
-// last=X,Y": X,Y is the window point of the particle the mouse held last
-// (-1,-1 for none).
+// "frame=F scene=NAME paused=0|1 help=0|1 particles=N zoom=Z view=X,Y
+// substeps=N sweep=0|1 saved=F held=0|1 last=X,Y top=X,Y": view is the
+// engine's view offset; saved is the frame of the snapshot held (-1 for
+// none); last is the window point of the particle the mouse held last, and
+// top that of the uppermost particle the mouse can take, so that a test can
+// press on one whatever the scene has done (-1,-1 for none).
 std::string reportline(const App& app);
 
 }  // namespace samples
