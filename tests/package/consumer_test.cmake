@@ -18,6 +18,21 @@ function(run)
   set(output "${out}" PARENT_SCOPE)
 endfunction()
 
+# run_window(program): runs the window example's program, however it was
+# built, for 120 frames in a window of SDL's offscreen driver, and checks from
+# what it prints that it drew its frames (a draw call a frame at least).
+function(run_window program)
+  set(environment SDL_VIDEODRIVER=offscreen)
+  if(WINDOW_PRELOAD AND VARIANT STREQUAL "static")
+    list(APPEND environment "LD_PRELOAD=${WINDOW_PRELOAD}")
+  endif()
+  run(${CMAKE_COMMAND} -E env ${environment} ${program} --frames 120)
+  message(STATUS "${output}")
+  if(NOT output MATCHES "window: [0-9]+ particles, ([0-9]+) draw calls" OR CMAKE_MATCH_1 LESS 120)
+    message(FATAL_ERROR "${program} did not draw its frames: ${output}")
+  endif()
+endfunction()
+
 if(VARIANT STREQUAL "shared")
   set(libraries_build ${WORK_DIR}/libraries)
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${libraries_build} -G ${GENERATOR}
@@ -51,20 +66,15 @@ run(${WORK_DIR}/hello/hello)
 message(STATUS "${output}")
 run(${WORK_DIR}/custom-particle/custom-particle)
 message(STATUS "${output}")
-set(window_environment SDL_VIDEODRIVER=offscreen)
-if(WINDOW_PRELOAD AND VARIANT STREQUAL "static")
-  list(APPEND window_environment "LD_PRELOAD=${WINDOW_PRELOAD}")
-endif()
-run(${CMAKE_COMMAND} -E env ${window_environment} ${WORK_DIR}/window/window --frames 120)
-message(STATUS "${output}")
-if(NOT output MATCHES "window: [0-9]+ particles, ([0-9]+) draw calls" OR CMAKE_MATCH_1 LESS 120)
-  message(FATAL_ERROR "the window example did not draw its frames: ${output}")
-endif()
+run_window(${WORK_DIR}/window/window)
 
-# The plain Makefile, through pkg-config alone.
-file(COPY ${SOURCE_DIR}/examples/pkg-config DESTINATION ${WORK_DIR})
+# The plain Makefile, through pkg-config alone: the pendulum with physics, and
+# the window example's program with physics-sdl, from beside it as in examples/.
+file(COPY ${SOURCE_DIR}/examples/pkg-config ${SOURCE_DIR}/examples/window
+  DESTINATION ${WORK_DIR}/examples)
 file(GLOB pkgconfig_dir LIST_DIRECTORIES true ${prefix}/lib*/pkgconfig)
 run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig_dir}
-    make -C ${WORK_DIR}/pkg-config)
-run(${WORK_DIR}/pkg-config/pendulum)
+    make -C ${WORK_DIR}/examples/pkg-config)
+run(${WORK_DIR}/examples/pkg-config/pendulum)
 message(STATUS "${output}")
+run_window(${WORK_DIR}/examples/pkg-config/window)
