@@ -10,6 +10,7 @@
 #include <platform/backend.h>
 #include <platform/recording.h>
 
+#include "every_value.h"
 #include "rich_world.h"
 #include "snapshot_file.h"
 #include "world_account.h"
@@ -204,32 +205,26 @@ TEST_F(Snapshots, TheApplicationsReferencesComeBackAsTheRecordsTheyNamed) {
     EXPECT_EQ(removedend.get(), ccollides[1]->v.get());
 }
 
+// Each value is changed from its start value, so that one the snapshot left
+// out would come back as its start value and differ.
 TEST_F(Snapshots, EveryValueOfTheWorldComesBack) {
-    setbounds(-7, -9, 1001, 1003);
-    setactivearea(-5, -3, 997, 995);
-    setview(1.25f, -2.5f);
-    setzoom(0.5f, 3.0f);
-    zoomcentrex = 11.0f;
-    zoomcentrey = -13.0f;
-    damping = 0.9f;
-    gravityx = -0.01f;
-    gravityy = 0.3f;
-    collisionresponse = 0.25f;
-    iterations = 7;
-    broadphase = Broadphase::direct;
-    contactpasses = 4;
-    separatecoincident = 1;
-    Verlet::Create(0, 0, 40, 1, 1, 1, 0, 0, 0);  // maxdiameter 81
-    segmentsintersect(0, 0, 10, 10, 0, 10, 10, 0);
+    std::vector<std::uint32_t> changed;
+    for (const EveryValue& value : everyvalue()) {
+        value.change();
+        changed.push_back(value.bits());
+    }
     const std::vector<std::uint8_t> saved = saveworld();
-    const std::vector<std::string> atsave = accountofworld(world.names());
 
     shutdownphysics();
     initphysics();
+    for (size_t i = 0; i < changed.size(); ++i) {
+        ASSERT_NE(everyvalue()[i].bits(), changed[i])
+            << everyvalue()[i].name << " is changed to its start value";
+    }
     restoreworld(saved);
-    EXPECT_EQ(firstdifference(atsave, accountofworld(world.names())), "");
-    EXPECT_EQ(maxdiameter, 81);
-    EXPECT_EQ(intersectx, 5.0f);
+    for (size_t i = 0; i < changed.size(); ++i) {
+        EXPECT_EQ(everyvalue()[i].bits(), changed[i]) << everyvalue()[i].name;
+    }
 }
 
 // The most a step runs of each count is a value like any other to a snapshot.

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "every_value.h"
+
 using namespace physics;
 
 namespace {
@@ -61,19 +63,13 @@ std::string listline(const char* name, const std::list<std::shared_ptr<T>>& list
 }
 
 std::string settingsline() {
-    std::ostringstream line;
-    line << "settings";
-    for (int32_t value : {boundsleft, boundstop, boundsright, boundsbottom, activeleft, activetop,
-                          activeright, activebottom, iterations, static_cast<int32_t>(broadphase),
-                          contactpasses, separatecoincident, maxdiameter}) {
-        line << " " << value;
+    std::string line = "values";
+    for (const EveryValue& value : everyvalue()) {
+        char bits[16];
+        std::snprintf(bits, sizeof bits, "%08x", value.bits());
+        line += std::string(" ") + value.name + "=" + bits;
     }
-    for (float value :
-         {viewx, viewy, zoomx, zoomy, zoomcentrex, zoomcentrey, damping, gravityx, gravityy,
-          collisionresponse, intersectua, intersectub, intersectx, intersecty}) {
-        line << " " << bitsof(value);
-    }
-    return line.str();
+    return line;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// An account of the whole world, line by line: every setting, every
-// registry and list by record number, and every field of every record a
+// An account of the whole world, line by line: every value of every_value.h,
+// every registry and list by record number, and every field of every record a
 // registry, a list or another record names. Records are numbered in the
 // order met, so two worlds whose records share themselves differently give
 // different accounts. Written apart from the snapshot code, so that the two

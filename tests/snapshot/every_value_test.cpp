@@ -1,0 +1,67 @@
+// The tests' list of every value a snapshot holds names exactly the values
+// the engine's headers declare, so that a setting added to a header without
+// a line in the list fails here, and the round trip of every value in the
+// list (roundtrip_test.cpp) then covers it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "every_value.h"
+
+namespace {
+
+// The names a public header declares `PHYSICS_API extern`.
+std::set<std::string> declared(const std::string& header) {
+    const std::string path = std::string(PHYSICS_PUBLIC_HEADERS) + "/" + header;
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    static const std::regex declaration(R"(PHYSICS_API\s+extern\s+[^;]*?(\w+)\s*;)");
+    std::set<std::string> names;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), declaration);
+         match != std::sregex_iterator(); ++match) {
+        names.insert((*match)[1]);
+    }
+    return names;
+}
+
+// world.h's registries, their counts and the lists, which a snapshot holds as
+// records; and cellgrid, which holds nothing and is made anew.
+const std::set<std::string> notvalues{
+    "verlets",    "verletcount",   "constraints",  "constraintcount", "solidconstraints",
+    "solidcount", "polysegs",      "polysegcount", "collisionareas",  "collisionareacount",
+    "ccollides",  "ccollidecount", "imagelist",    "exclusionlist",   "cellgrid"};
+
+std::string listed(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += " " + name;
+    return text;
+}
+
+TEST(EveryValue, NamesEveryValueTheHeadersDeclare) {
+    std::set<std::string> expected = declared("settings.h");
+    expected.merge(declared("geometry.h"));
+    for (const std::string& name : declared("world.h")) {
+        if (!notvalues.contains(name)) expected.insert(name);
+    }
+    std::set<std::string> actual;
+    for (const EveryValue& value : everyvalue()) {
+        EXPECT_TRUE(actual.insert(value.name).second) << value.name << " is listed twice";
+    }
+
+    std::set<std::string> missing, unknown;
+    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(),
+                        std::inserter(missing, missing.end()));
+    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(),
+                        std::inserter(unknown, unknown.end()));
+    EXPECT_TRUE(missing.empty()) << "declared but not in every_value.cpp:" << listed(missing);
+    EXPECT_TRUE(unknown.empty()) << "in every_value.cpp but declared nowhere:" << listed(unknown);
+}
+
+}  // namespace
