@@ -1,10 +1,12 @@
 // The samples program's frame logic, driven as the window drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <physics/physics.h>
@@ -160,6 +162,47 @@ TEST_F(SamplesApp, ZoomKeepsThePointUnderTheCursorAndPanFollowsTheMouse) {
     const scenes::WindowPoint moved = scenes::towindow(100.0f, 100.0f);
     EXPECT_NEAR(moved.x - held.x, 40.0f, 1e-3);
     EXPECT_NEAR(moved.y - held.y, -25.0f, 1e-3);
+}
+
+// The keyboard with some keys held down and nothing pressed.
+class HeldKeys : public scenes::Input {
+public:
+    explicit HeldKeys(std::vector<int> keys) : keys_(std::move(keys)) {}
+    bool held(int key) override {
+        return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+    }
+    int hits(int) override { return 0; }
+
+private:
+    std::vector<int> keys_;
+};
+
+// An arrow moves the eye 8 window pixels a frame at any zoom, so the world
+// moves the other way on the screen; opposite arrows cancel.
+TEST_F(SamplesApp, TheArrowsPanTheViewByWindowPixels) {
+    struct Case {
+        std::vector<int> held;
+        float dx, dy;  // how a world point moves on the screen in 3 frames
+    };
+    const Case cases[] = {
+        {{platform::keys::right}, -24.0f, 0.0f},
+        {{platform::keys::left}, 24.0f, 0.0f},
+        {{platform::keys::down}, 0.0f, -24.0f},
+        {{platform::keys::up}, 0.0f, 24.0f},
+        {{platform::keys::right, platform::keys::up}, -24.0f, 24.0f},
+        {{platform::keys::left, platform::keys::right}, 0.0f, 0.0f},
+    };
+    samples::zoomabout(2.5f, 300.0f, 200.0f);
+    for (const Case& c : cases) {
+        HeldKeys keys(c.held);
+        const scenes::WindowPoint before = scenes::towindow(100.0f, 100.0f);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.keys(keys));
+        const scenes::WindowPoint after = scenes::towindow(100.0f, 100.0f);
+        EXPECT_NEAR(after.x - before.x, c.dx, 1e-3)
+            << c.held.size() << " keys, first " << c.held[0];
+        EXPECT_NEAR(after.y - before.y, c.dy, 1e-3)
+            << c.held.size() << " keys, first " << c.held[0];
+    }
 }
 
 TEST_F(SamplesApp, EscapeEndsAndTheHelpListsTheScenesKeys) {
