@@ -5,7 +5,8 @@
 #                   build that is deleted after the install, so the examples
 #                   run on the installed libraries or not at all
 # Other variables: SOURCE_DIR, BUILD_DIR (the test build), WORK_DIR, GENERATOR,
-# and WINDOW_PRELOAD: the OpenGL libraries a sanitized window example keeps
+# VERSION, VERSION_MAJOR and VERSION_MINOR (the project's), and
+# WINDOW_PRELOAD: the OpenGL libraries a sanitized window example keeps
 # loaded, so the leak check still sees their memory (tests/CMakeLists.txt).
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -17,6 +18,9 @@ function(run)
   endif()
   set(output "${out}" PARENT_SCOPE)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/library_names.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/exported_names.cmake)
 
 # run_window(program): runs the window example's program, however it was
 # built, for 120 frames in a window of SDL's offscreen driver, and checks from
@@ -45,14 +49,12 @@ else()
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 endif()
 
+# Each shared library: its versioned names, and its public names alone exported.
 if(VARIANT STREQUAL "shared")
-  # The shared engine exports its public names only. The standard library's
-  # own std::__detail:: instantiations are not the engine's.
-  file(GLOB engine ${prefix}/lib*/libphysics.so)
-  run(nm -D --defined-only -C ${engine})
-  if(output MATCHES "physics::detail::")
-    message(FATAL_ERROR "libphysics.so exports internal names:\n${output}")
-  endif()
+  foreach(library libphysics libphysics_platform libphysics_platform_sdl)
+    check_library_names(${library})
+    check_exported_names(${library})
+  endforeach()
 endif()
 
 # The CMake examples; the window one in a window of SDL's offscreen driver.
