@@ -2,8 +2,8 @@
 # every particle's position bits, against the hash of a known good run: any
 # change to what a step computes, or a step that differs from run to run,
 # changes it. The same hash comes from GCC and clang builds at -O0 and -O2
-# (README: Reliability). Two runs take the grid pair search, a third the
-# direct walk.
+# (docs/reliability.md, Determinism). Two runs take the grid pair search, a
+# third the direct walk.
 set(golden "9196d92e1db2d191")
 set(keys "10:d,20:c,30:space,90:space,150:c,200:d,400:space,700:c,900:space,1200:d")
 foreach(search grid grid direct)
