@@ -8,83 +8,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <vector>
 
-#include "operations.h"
-
-namespace {
-
-using namespace fuzz;
-
-// Stepping comes twice: it is where the records meet.
-constexpr Operation operations[] = {createverlet,
-                                    createconstraint,
-                                    createpolyseg,
-                                    createexclusion,
-                                    createarea,
-                                    createcontact,
-                                    createimage,
-                                    removeverlet,
-                                    removeconstraint,
-                                    removepolyseg,
-                                    removeexclusion,
-                                    removearea,
-                                    removeimage,
-                                    changesetting,
-                                    changeverlet,
-                                    changeother,
-                                    dropreference,
-                                    step,
-                                    step,
-                                    applycontacts,
-                                    draw,
-                                    restart,
-                                    geometry};
-
-std::shared_ptr<platform::Image> blank(int width, int height) {
-    return std::make_shared<platform::Image>(
-        width, height,
-        std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200));
-}
-
-// Runs the input once, the pair searches as it chooses them or swapped, and
-// returns the world's fingerprint after every operation.
-std::vector<std::uint64_t> run(const std::uint8_t* data, std::size_t size, bool swapsearch) {
-    // A window's size for resetworld and the zoom centre, and a place to draw.
-    static platform::RecordingBackend backend(640, 480);
-    static const platform::ScopedBackend installed(backend);
-
-    physics::shutdownphysics();
-    physics::initphysics();
-    Expected expected;
-    expected.backend = &backend;
-    expected.pictures = {blank(2, 2), blank(3, 1)};
-    expected.swapsearch = swapsearch;
-    physics::broadphase = search(expected, physics::Broadphase::grid);
-
-    std::vector<std::uint64_t> fingerprints;
-    ByteSource in(data, size);
-    while (!in.empty()) {
-        operations[in.pick(std::size(operations))](expected, in);
-        checkinvariants(expected);
-        expected.maxdiameter = physics::maxdiameter;
-        fingerprints.push_back(fingerprint(expected));
-    }
-    physics::shutdownphysics();
-    backend.clear();
-    return fingerprints;
-}
-
-}  // namespace
+#include "sequence.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::uint64_t> given = run(data, size, false);
-    const std::vector<std::uint64_t> swapped = run(data, size, true);
-    const auto [differs, _] = std::mismatch(given.begin(), given.end(), swapped.begin());
-    if (differs != given.end()) {
-        std::fprintf(
-            stderr, "after operation %zu: ", static_cast<std::size_t>(differs - given.begin()) + 1);
+    using namespace fuzz;
+    ByteSource given(data, size);
+    const std::vector<std::uint64_t> asgiven = runsequence(given, false);
+    ByteSource swapped(data, size);
+    const std::vector<std::uint64_t> asswapped = runsequence(swapped, true);
+    const auto [differs, _] = std::mismatch(asgiven.begin(), asgiven.end(), asswapped.begin());
+    if (differs != asgiven.end()) {
+        std::fprintf(stderr, "after operation %zu: ",
+                     static_cast<std::size_t>(differs - asgiven.begin()) + 1);
         fail("the grid and the direct search left different worlds");
     }
     return 0;

@@ -1,6 +1,8 @@
 // The fuzzer's input read as a stream of choices. An exhausted input reads as
 // zeros, so every prefix of an input is itself a whole sequence, and the
-// mutations libFuzzer makes near the end of an input stay meaningful.
+// mutations libFuzzer makes near the end of an input stay meaningful. The
+// choices are virtual so that the seed writer (seed_source.h) can make them
+// instead, writing the bytes that would give them.
 #pragma once
 
 #include <array>
@@ -12,16 +14,21 @@ namespace fuzz {
 class ByteSource {
 public:
     ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    virtual ~ByteSource() = default;
+    ByteSource(const ByteSource&) = delete;
+    ByteSource& operator=(const ByteSource&) = delete;
 
-    bool empty() const { return position_ >= size_; }
-    std::uint8_t byte();
+    // Whether the sequence has ended.
+    virtual bool empty() const { return position_ >= size_; }
+    // The next operation of the sequence, one of `count`.
+    virtual std::size_t operation(std::size_t count) { return pick(count); }
     // One of `count` choices, 0 .. count - 1.
-    std::size_t pick(std::size_t count);
+    virtual std::size_t pick(std::size_t count);
     // An integer in [low, high].
-    std::int32_t integer(std::int32_t low, std::int32_t high);
+    virtual std::int32_t integer(std::int32_t low, std::int32_t high);
     // A finite float: mostly in [low, high], sometimes exactly 0, low or high
     // (coincident points, zero lengths), sometimes any finite float at all.
-    float real(float low, float high);
+    virtual float real(float low, float high);
 
     // Several values read in order (the order of a call's arguments is not).
     template <std::size_t N>
@@ -38,6 +45,7 @@ public:
     }
 
 private:
+    std::uint8_t byte();
     std::uint32_t word();
 
     const std::uint8_t* data_;

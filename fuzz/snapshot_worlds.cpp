@@ -83,6 +83,8 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> seedsnapshots(
     restart();
     buildsmallworld(fuzzing);
     seeds.emplace_back("small-world", saveworld(fuzzing.hooks()));
+    substeps = 2;
+    sweepsegments = 1;
     stepphysics(20);
     broadphase = Broadphase::direct;
     seeds.emplace_back("small-world-stepped", saveworld(fuzzing.hooks()));

@@ -34,8 +34,8 @@ private:
 // still named, in the current initialised world.
 void buildsmallworld(const SnapshotHooksForFuzzing& fuzzing);
 
-// Snapshots to start from: the small world as built, stepped, emptied of
-// live records, and a world with nothing in it.
+// Snapshots to start from: the small world as built, stepped in sub-steps
+// with swept segments, emptied of live records, and a world with nothing in it.
 std::vector<std::pair<std::string, std::vector<std::uint8_t>>> seedsnapshots(
     const SnapshotHooksForFuzzing& fuzzing);
 

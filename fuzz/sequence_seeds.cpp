@@ -1,0 +1,185 @@
+// physics-fuzz-seeds DIRECTORY: writes the API-sequence fuzzer's seed corpus,
+// one file per seed. A seed is its operations, each with the values it reads
+// in the order it reads them (creating.cpp, removing.cpp, changing.cpp,
+// running.cpp); the bytes follow from them (seed_source.h), so the seeds keep
+// their meaning when the table of operations changes. The committed corpus in
+// fuzz/corpus is this program's output.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "seed_source.h"
+#include "sequence.h"
+
+namespace {
+
+using namespace fuzz;
+
+struct Seed {
+    const char* name;
+    std::vector<SeedCall> calls;
+};
+
+// A particle of mass 1 at rest, friction 0.1.
+SeedCall particle(double x, double y, double radius, double id, double active = 1) {
+    return {createverlet, {x, y, radius, 1, id, active, 0, 0, 0.1}};
+}
+
+// A constraint between the particles made `first` and `second` (segments'
+// ends count), its length measured.
+SeedCall link(double first, double second, double elasticity = 1, double breakpoint = 0,
+              double solid = 0, double length = -1) {
+    return {createconstraint, {first, second, elasticity, breakpoint, solid, length}};
+}
+
+// A segment of friction 0.1 and ID 5.
+SeedCall segment(double x1, double y1, double x2, double y2) {
+    return {createpolyseg, {x1, y1, x2, y2, 0.1, 5}};
+}
+
+SeedCall steps(double n) {
+    return {step, {0, n}};  // stepphysics(n)
+}
+
+SeedCall drawall() {
+    return {draw, {0}};  // drawphysics
+}
+
+// changesetting's first choice: which setting.
+namespace setting {
+constexpr double zoom = 2, view = 4, iterations = 9, contactpasses = 12, separatecoincident = 13,
+                 substeps = 14, sweepsegments = 15, broadphase = 16;
+}
+
+std::vector<Seed> seeds() {
+    std::vector<Seed> all;
+
+    // A triangle, one side breakable, falling onto a floor and drawn as it goes.
+    Seed body{"body-on-floor",
+              {particle(100, 100, 5, 0), particle(120, 100, 5, 1), particle(110, 80, 5, 2),
+               link(0, 1), link(1, 2), link(2, 0, 2, 30), segment(0, 300, 600, 300)}};
+    for (int i = 0; i < 6; ++i) body.calls.insert(body.calls.end(), {steps(3), drawall()});
+    all.push_back(body);
+
+    // A chain from a fixed particle, its links breaking under their own weight.
+    Seed chain{"breaking-chain", {particle(100, 100, 5, 0, 0)}};
+    for (int i = 1; i <= 5; ++i) chain.calls.push_back(particle(100 + 15 * i, 100, 5, i));
+    for (int i = 0; i < 5; ++i) chain.calls.push_back(link(i, i + 1, 1, 3));
+    for (int i = 0; i < 8; ++i) chain.calls.push_back(steps(3));
+    all.push_back(chain);
+
+    // Each kind of record that lives in a list or waits to be applied, made,
+    // used, then removed twice.
+    all.push_back({"contacts-images-exclusions",
+                   {particle(200, 200, 5, 0),
+                    particle(230, 200, 5, 1),
+                    particle(215, 220, 5, 2),
+                    link(0, 1),
+                    {createexclusion, {0, 1, 1}},  // IDs 0 and 1, by excludeids
+                    // Constraint 0 and particle 2, moved to these places.
+                    {createcontact, {0, 2, 200, 195, 230, 195, 215, 215}},
+                    // On constraint 0: picture 0, orange, opaque, unscaled,
+                    // blend 1, its rotation measured.
+                    {createimage, {0, 0, 255, 128, 0, 1, 1, 1, 1, 1}},
+                    {createarea, {0, 0, 200, 1, 20, 0}},  // a circle of radius 20 for ID 1
+                    steps(1),
+                    {applycontacts, {0}},  // update
+                    {draw, {4}},           // drawphysicsimages
+                    {removeexclusion, {0}},
+                    {removeexclusion, {0}},
+                    {removeimage, {0}},
+                    {removearea, {0}},
+                    {removearea, {0}},
+                    steps(1),
+                    drawall()}});
+
+    // Coincident particles, massless ones, a constraint of length 0 and one
+    // of elasticity 0, a segment of length 0.
+    all.push_back({"degenerate",
+                   {{createverlet, {100, 100, 5, 0, 0, 1, 0, 0, 0.1}},
+                    {createverlet, {100, 100, 5, 0, 1, 1, 0, 0, 0.1}},
+                    particle(100, 100, 5, 2),
+                    link(0, 1, 1, 0, 0, 0),
+                    link(1, 2, 0),
+                    segment(50, 150, 50, 150),
+                    segment(0, 100, 300, 100),
+                    steps(3),
+                    steps(3),
+                    steps(3),
+                    steps(3),
+                    drawall()}});
+
+    // Every positional record removed twice, and a constraint made to a
+    // removed particle.
+    Seed removal{"double-removal", {}};
+    for (int i = 0; i < 5; ++i) removal.calls.push_back(particle(50 + 20 * i, 50, 5, i));
+    removal.calls.insert(removal.calls.end(), {link(0, 1),
+                                               link(3, 4, 1, 0, 1),
+                                               segment(0, 200, 400, 220),
+                                               {removeverlet, {1}},
+                                               {removeverlet, {1}},
+                                               {removeconstraint, {0}},
+                                               {removeconstraint, {0}},
+                                               {removepolyseg, {0}},
+                                               {removepolyseg, {0}},
+                                               link(1, 2),
+                                               steps(2),
+                                               drawall()});
+    all.push_back(removal);
+
+    // Every kind of setting changed, then a new world in which the old
+    // world's records are linked and removed.
+    all.push_back({"settings-and-restart",
+                   {particle(100, 100, 10, 0),
+                    particle(130, 100, 10, 1),
+                    link(0, 1),
+                    {changesetting, {setting::zoom, 2, 0.5}},
+                    {changesetting, {setting::view, -100, 50}},
+                    {changesetting, {setting::iterations, 5}},
+                    {changesetting, {setting::contactpasses, 3}},
+                    {changesetting, {setting::separatecoincident, 1}},
+                    {changesetting, {setting::substeps, 2}},
+                    {changesetting, {setting::sweepsegments, 1}},
+                    {changesetting, {setting::broadphase, 1}},  // direct
+                    steps(2),
+                    drawall(),
+                    {restart, {0}},  // shut down, then a new world
+                    link(0, 1),
+                    {removeverlet, {0}},
+                    {removeconstraint, {0}},
+                    particle(10, 10, 5, 0),
+                    steps(1),
+                    drawall()}});
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: physics-fuzz-seeds DIRECTORY\n");
+        return 2;
+    }
+    for (const Seed& seed : seeds()) {
+        SeedSource source(seed.calls);
+        std::vector<std::uint8_t> bytes;
+        try {
+            runsequence(source, false);
+            bytes = source.bytes();
+        } catch (const SeedError& error) {
+            std::fprintf(stderr, "seed %s: %s\n", seed.name, error.what());
+            return 1;
+        }
+        const std::string path = std::string(argv[1]) + "/" + seed.name;
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+    }
+    return 0;
+}
