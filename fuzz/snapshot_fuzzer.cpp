@@ -1,12 +1,15 @@
 // physics-snapshot-fuzz: reads its input as a world snapshot, over a small
 // world of every record kind. A refused snapshot must leave that world as it
 // was, to the bit and to the object; an accepted one is restored, saved,
-// restored again and saved again, and the two saves must agree. libFuzzer
-// reports any crash, sanitizer report or broken promise with the input.
+// restored again and saved again, and the two saves must agree. Then it is
+// stepped, so that a world the reader accepts is one that runs. libFuzzer
+// reports any crash, sanitizer report, broken promise or step that runs past
+// its -timeout with the input.
 //
 // A random change to a snapshot almost always breaks its checksum, so every
 // input is read twice: as it is, and with its last four bytes replaced by
 // the checksum of the others, which lets the changes reach the sections.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +26,25 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// An accepted world is stepped enough for every pass to meet its records,
+// moved and not, with its counts held low. Every path of a step still runs,
+// but a snapshot within -max_len can hold several hundred particles on one
+// point, each pair of which every pass meets: at the counts' bounds
+// (settings.h) its steps take minutes under the sanitizers, past libFuzzer's
+// -timeout. The bounds themselves are shown by tests/solver/count_bounds_test.cpp.
+constexpr std::int32_t stepsofaccepted = 3;
+constexpr std::int32_t mostsubsteps = 2;
+constexpr std::int32_t mostcontactpasses = 2;
+constexpr std::int32_t mostiterations = 20;
+
+void stepaccepted() {
+    using namespace physics;
+    substeps = std::min(substeps, mostsubsteps);
+    contactpasses = std::min(contactpasses, mostcontactpasses);
+    iterations = std::min(iterations, mostiterations);
+    stepphysics(stepsofaccepted);
+}
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "broken promise: %s\n", what);
@@ -90,6 +112,7 @@ void readsnapshot(std::span<const std::uint8_t> input,
     if (physics::saveworld(fuzzing.hooks()) != saved) {
         fail("a restored snapshot saved to other bytes");
     }
+    stepaccepted();
 }
 
 }  // namespace
