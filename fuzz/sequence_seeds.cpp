@@ -5,10 +5,9 @@
 // their meaning when the table of operations changes. The committed corpus in
 // fuzz/corpus is this program's output.
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <vector>
 
+#include "seed_file.h"
 #include "seed_source.h"
 #include "sequence.h"
 
@@ -171,15 +170,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "seed %s: %s\n", seed.name, error.what());
             return 1;
         }
-        const std::string path = std::string(argv[1]) + "/" + seed.name;
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
-        std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+        if (!writeseed(argv[1], seed.name, bytes)) return 1;
     }
     return 0;
 }
