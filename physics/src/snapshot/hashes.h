@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <platform/fnv1a.h>
+
 namespace physics::detail {
 
 struct AddressHash {
@@ -18,12 +20,11 @@ struct AddressHash {
     }
 };
 
-// FNV-1a.
 struct TextHash {
     size_t operator()(std::string_view text) const {
-        uint64_t hash = 0xcbf29ce484222325u;
-        for (char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
-        return static_cast<size_t>(hash);
+        platform::Fnv1a hash;
+        hash.addtext(text);
+        return static_cast<size_t>(hash.value());
     }
 };
 
