@@ -15,9 +15,9 @@
 #include <sandbox/frame.h>
 #include <scenes/sandbox.h>
 #include <scenes/scripted_input.h>
-#include <sandbox/state.h>
 
 #include "options.h"
+#include "particlestate.h"
 #include "savedrun.h"
 #include <scenes/worldcheck.h>
 
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
 
     physics::initphysics();
     // No window: a recording backend stands in for one of the program's size.
-    platform::RecordingBackend headless(1024, 768);
+    platform::RecordingBackend headless(scenes::sandbox::windowwidth,
+                                        scenes::sandbox::windowheight);
     platform::ScopedBackend installed(headless);
     sandboxrun::SavedRun run;
     if (options->load) {
@@ -73,12 +74,12 @@ int main(int argc, char** argv) {
     }
 
     if (options->hash) {
-        std::printf("%016" PRIx64 "\n", sandbox::statehash());
+        std::printf("%016" PRIx64 "\n", sandboxrun::statehash());
         return 0;
     }
     std::printf("frame %d verletcount %d constraintcount %d polysegcount %d nextid %d\n",
                 options->frames, physics::verletcount, physics::constraintcount,
                 physics::polysegcount, run.scene.nextid);
-    sandbox::printparticles(stdout);
+    sandboxrun::printparticles(stdout);
     return 0;
 }

@@ -1,28 +1,17 @@
-#include "sandbox/state.h"
-
-#include <bit>
+#include "particlestate.h"
 
 #include <physics/physics.h>
+#include <platform/fnv1a.h>
 
-namespace sandbox {
+namespace sandboxrun {
 
 uint64_t statehash() {
-    uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](float value) {
-        const uint32_t bits = std::bit_cast<uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash ^= (bits >> shift) & 0xffu;
-            hash *= 1099511628211ull;
-        }
-    };
+    platform::Fnv1a hash;
     for (int32_t i = 0; i < physics::verletcount; ++i) {
         const physics::Verlet& particle = *physics::verlets[i];
-        mix(particle.X);
-        mix(particle.Y);
-        mix(particle.OX);
-        mix(particle.OY);
+        for (float value : {particle.X, particle.Y, particle.OX, particle.OY}) hash.addfloat(value);
     }
-    return hash;
+    return hash.value();
 }
 
 void printparticles(std::FILE* out) {
@@ -34,4 +23,4 @@ void printparticles(std::FILE* out) {
     }
 }
 
-}  // namespace sandbox
+}  // namespace sandboxrun

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace sandbox {
+namespace sandboxrun {
 
 // 64-bit FNV-1a over the bit patterns of every registered particle's X, Y,
 // OX and OY, in registry order.
@@ -14,4 +14,4 @@ uint64_t statehash();
 // significant digits, enough to tell any two floats apart.
 void printparticles(std::FILE* out);
 
-}  // namespace sandbox
+}  // namespace sandboxrun
