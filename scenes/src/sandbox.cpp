@@ -84,11 +84,6 @@ void configureworld(int32_t width, int32_t height) {
     physics::collisionresponse = 0.5f;
 }
 
-std::shared_ptr<physics::Constraint> link(const std::shared_ptr<physics::Verlet>& first,
-                                          const std::shared_ptr<physics::Verlet>& second) {
-    return scenes::link(first, second);
-}
-
 int32_t makeverletgrid(Scene& scene, int32_t x, int32_t y, int32_t columns, int32_t rows) {
     for (int32_t i = 0; i < columns; ++i) {
         for (int32_t j = 0; j < rows; ++j) {

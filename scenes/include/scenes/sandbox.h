@@ -51,10 +51,6 @@ void configureworld(int32_t width, int32_t height);
 // Builds the whole scene, in an order that fixes every registry position.
 Scene buildscene();
 
-// Links two particles at their current distance, rigid and unbreakable.
-std::shared_ptr<physics::Constraint> link(const std::shared_ptr<physics::Verlet>& first,
-                                          const std::shared_ptr<physics::Verlet>& second);
-
 // A block of `columns` by `rows` small particles 10 units apart, its top-left
 // one at (x, y), made column by column, each with an ID of its own.
 int32_t makeverletgrid(Scene& scene, int32_t x, int32_t y, int32_t columns, int32_t rows);
