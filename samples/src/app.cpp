@@ -1,6 +1,9 @@
 #include "samples/app.h"
 
 #include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <platform/graphics.h>
 #include <platform/keyboard.h>
@@ -23,10 +26,49 @@ double millisecondssince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Where the key help is written, in window pixels: its lines' left edge, the
+// first line's top, below the counts a scene writes in the corner, and the
+// step from one line to the next.
+constexpr float helpleft = 10.0f;
+constexpr float helptop = 60.0f;
+constexpr float helplinestep = 18.0f;
+
 std::string keyname(int key) {
     if (key == platform::keys::space) return "Space";
     if (key == platform::keys::enter) return "Enter";
+    if (key == platform::keys::escape) return "Escape";
+    if (key == platform::keys::f5) return "F5";
+    if (key == platform::keys::f9) return "F9";
     return std::string(1, static_cast<char>(key));
+}
+
+// A line of the key help: what is pressed, then what it does.
+std::string helpline(std::string_view pressed, std::string_view does) {
+    return std::string(pressed) + "  " + std::string(does);
+}
+
+// The program's keys in the help's order, named from the constants keys()
+// reads, so the help says what the handling does; the mouse and the arrows
+// are named in words.
+struct ProgramKey {
+    std::string pressed;
+    std::string_view does;
+};
+
+std::vector<ProgramKey> programkeys() {
+    return {
+        {keyname(keypause), "pause or run"},
+        {keyname(keystep), "one step while paused"},
+        {keyname(keyrestart), "restart the scene"},
+        {keyname(keysave), "save the scene in memory"},
+        {keyname(keyrestore), "restore the scene saved, switching to it"},
+        {keyname(keyprevious) + " " + keyname(keynext), "the scene before or after"},
+        {"Arrows, right-drag", "move the view"},
+        {"Wheel", "zoom about the cursor"},
+        {"Left-drag", "pull a particle"},
+        {keyname(keyhelp), "hide these keys"},
+        {keyname(scenes::keyescape), "quit"},
+    };
 }
 
 }  // namespace
@@ -110,10 +152,10 @@ void App::draw() {
     times_.drawing = millisecondssince(start);
     grab_.draw();
     if (!helpshown_) return;
-    float y = 60.0f;
+    float y = helptop;
     for (const std::string& line : helplines()) {
-        platform::drawtext(line, 10.0f, y);
-        y += 18.0f;
+        platform::drawtext(line, helpleft, y);
+        y += helplinestep;
     }
 }
 
@@ -132,21 +174,10 @@ void App::release() {
 }
 
 std::vector<std::string> App::helplines() const {
-    std::vector<std::string> lines{
-        "P  pause or run",
-        "O  one step while paused",
-        "R  restart the scene",
-        "F5  save the scene in memory",
-        "F9  restore the scene saved, switching to it",
-        "[ ]  the scene before or after",
-        "Arrows, right-drag  move the view",
-        "Wheel  zoom about the cursor",
-        "Left-drag  pull a particle",
-        "H  hide these keys",
-        "Escape  quit",
-    };
+    std::vector<std::string> lines;
+    for (const ProgramKey& key : programkeys()) lines.push_back(helpline(key.pressed, key.does));
     for (const scenes::KeyUse& use : sample_->keyuses()) {
-        lines.push_back(keyname(use.key) + "  " + use.does);
+        lines.push_back(helpline(keyname(use.key), use.does));
     }
     return lines;
 }

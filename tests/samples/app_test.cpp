@@ -225,6 +225,27 @@ TEST_F(SamplesApp, EscapeEndsAndTheHelpListsTheScenesKeys) {
     EXPECT_FALSE(frame());
 }
 
+// The program's keys come first, each named as the window shows it.
+TEST_F(SamplesApp, TheHelpNamesTheProgramsKeysFirst) {
+    const std::vector<std::string> programkeys{
+        "P  pause or run",
+        "O  one step while paused",
+        "R  restart the scene",
+        "F5  save the scene in memory",
+        "F9  restore the scene saved, switching to it",
+        "[ ]  the scene before or after",
+        "Arrows, right-drag  move the view",
+        "Wheel  zoom about the cursor",
+        "Left-drag  pull a particle",
+        "H  hide these keys",
+        "Escape  quit",
+    };
+    const auto lines = app.helplines();
+    ASSERT_GE(lines.size(), programkeys.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + programkeys.size()),
+              programkeys);
+}
+
 // Saved while paused, run on, then restored while paused: the world and the
 // frame count are those of the save, in the scene saved, whichever is shown.
 TEST_F(SamplesApp, RestoringPutsBackTheWorldAndTheFrameCountOfTheSave) {
