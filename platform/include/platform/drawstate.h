@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/api.h"
+#include "platform/graphics.h"
 
 namespace platform {
 
@@ -17,14 +18,14 @@ struct PLATFORM_API DrawState {
     /// Equal when every setting is.
     bool operator==(const DrawState&) const = default;
 
-    float alpha = 1.0f;     ///< opacity, 0 to 1
-    int red = 255;          ///< colour, red, 0 to 255
-    int green = 255;        ///< colour, green, 0 to 255
-    int blue = 255;         ///< colour, blue, 0 to 255
-    int blend = 3;          ///< stored as given; see the blend modes in graphics.h
-    float rotation = 0.0f;  ///< degrees, clockwise
-    float scalex = 1.0f;    ///< scale factor along x
-    float scaley = 1.0f;    ///< scale factor along y
+    float alpha = 1.0f;      ///< opacity, 0 to 1
+    int red = 255;           ///< colour, red, 0 to 255
+    int green = 255;         ///< colour, green, 0 to 255
+    int blue = 255;          ///< colour, blue, 0 to 255
+    int blend = alphablend;  ///< stored as given; see the blend modes in graphics.h
+    float rotation = 0.0f;   ///< degrees, clockwise
+    float scalex = 1.0f;     ///< scale factor along x
+    float scaley = 1.0f;     ///< scale factor along y
 };
 
 }  // namespace platform
