@@ -23,11 +23,11 @@
 #include <physics/physics.h>
 #include <platform/image.h>
 
-#include "catalogue.h"
+#include "kit/catalogue.h"
+#include "kit/staterecords.h"
+#include "kit/worldsetup.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
-#include "staterecords.h"
-#include "worldsetup.h"
 
 namespace scenes::detail {
 

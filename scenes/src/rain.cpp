@@ -4,9 +4,9 @@
 
 #include <physics/physics.h>
 
-#include "catalogue.h"
+#include "kit/catalogue.h"
+#include "kit/worldsetup.h"
 #include "scenes/view.h"
-#include "worldsetup.h"
 
 namespace scenes {
 

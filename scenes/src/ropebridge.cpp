@@ -14,10 +14,10 @@
 
 #include <physics/physics.h>
 
-#include "catalogue.h"
+#include "kit/catalogue.h"
+#include "kit/worldsetup.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
-#include "worldsetup.h"
 
 namespace scenes::detail {
 

@@ -3,7 +3,7 @@
 #include <platform/graphics.h>
 #include <platform/random.h>
 
-#include "catalogue.h"
+#include "kit/catalogue.h"
 #include "scenes/bodies.h"
 #include "scenes/view.h"
 

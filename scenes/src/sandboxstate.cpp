@@ -1,8 +1,8 @@
 // The sandbox's own state in a snapshot of its world.
 #include <physics/physics.h>
 
+#include "kit/staterecords.h"
 #include "scenes/sandbox.h"
-#include "staterecords.h"
 
 namespace scenes::sandbox {
 
