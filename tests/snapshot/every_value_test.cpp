@@ -11,10 +11,20 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <physics/physics.h>
 
 #include "every_value.h"
 
 namespace {
+
+// Every value as the program started, read before any test changes one.
+const std::vector<std::uint32_t> programstart = [] {
+    std::vector<std::uint32_t> bits;
+    for (const EveryValue& value : everyvalue()) bits.push_back(value.bits());
+    return bits;
+}();
 
 // The names a public header declares `PHYSICS_API extern`.
 std::set<std::string> declared(const std::string& header) {
@@ -62,6 +72,17 @@ TEST(EveryValue, NamesEveryValueTheHeadersDeclare) {
                         std::inserter(unknown, unknown.end()));
     EXPECT_TRUE(missing.empty()) << "declared but not in every_value.cpp:" << listed(missing);
     EXPECT_TRUE(unknown.empty()) << "in every_value.cpp but declared nowhere:" << listed(unknown);
+}
+
+// A shutdown returns every value to the one it had when the program started,
+// so that the settings' start values and their reset cannot drift apart.
+TEST(EveryValue, AShutdownPutsEveryValueBackAsTheProgramStarted) {
+    physics::initphysics();
+    for (const EveryValue& value : everyvalue()) value.change();
+    physics::shutdownphysics();
+    for (size_t i = 0; i < everyvalue().size(); ++i) {
+        EXPECT_EQ(everyvalue()[i].bits(), programstart[i]) << everyvalue()[i].name;
+    }
 }
 
 }  // namespace

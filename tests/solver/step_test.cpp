@@ -143,9 +143,9 @@ TEST_F(Stepping, EachCallTimesItsPassesAfresh) {
         int32_t substeps;
         int32_t contactpasses;
     };
-    for (const Setting setting : {Setting{"one part, one contact pass", 1, 1},
-                                  Setting{"three substeps", 3, 1},
-                                  Setting{"two contact passes", 1, 2}}) {
+    for (const Setting setting :
+         {Setting{"one part, one contact pass", 1, 1}, Setting{"three substeps", 3, 1},
+          Setting{"two contact passes", 1, 2}}) {
         buildworld();
         substeps = setting.substeps;
         contactpasses = setting.contactpasses;
@@ -185,4 +185,62 @@ TEST_F(Stepping, ThePassesRunOneByOneLeaveTheTimesAlone) {
     relaxconstraints();
     collidepolysegs();
     EXPECT_EQ(passtimes(), (std::array<double, 3>{1.5, 2.5, 3.5}));
+}
+
+namespace {
+
+// Notes the gravity and damping a program reads while the pass integrates it.
+class SettingsReader : public Verlet {
+public:
+    int32_t update() override {
+        seen.push_back({gravityx, gravityy, damping});
+        return Verlet::update();
+    }
+    std::vector<std::array<float, 3>> seen;
+};
+
+}  // namespace
+
+// A step split into parts integrates with its own share of gravity and
+// damping; the program's settings read the same throughout, whatever the part.
+TEST_F(Stepping, AParticleReadsTheProgramsGravityAndDampingInEveryPart) {
+    const std::array<float, 3> own{0.01f, 0.1f, 0.99f};
+    for (int32_t parts : {1, 2, 5}) {
+        openworld();
+        gravityx = own[0];
+        gravityy = own[1];
+        damping = own[2];
+        substeps = parts;
+        auto v = Verlet::Create<SettingsReader>(0, 0, 3, 1, 1, 1, 0, 0, 0);
+        stepphysics(2);
+        ASSERT_EQ(v->seen.size(), static_cast<size_t>(2 * parts)) << parts;
+        for (const std::array<float, 3>& seen : v->seen) EXPECT_EQ(seen, own) << parts;
+        EXPECT_EQ((std::array{gravityx, gravityy, damping}), own) << parts;
+    }
+}
+
+// The opt-in settings' steps to the bit, pinned: a change to how a step is
+// split, repeated or swept that moves any result shows here.
+TEST_F(Stepping, TheOptInSettingsStepToTheSameBits) {
+    struct Setting {
+        const char* name;
+        int32_t substeps, contactpasses, sweepsegments;
+        uint64_t hash;
+    };
+    const Setting settings[] = {
+        {"three substeps", 3, 1, 0, 8561847520622104542u},
+        {"two contact passes", 1, 2, 0, 16157496020511198774u},
+        {"swept, two substeps, three contact passes", 2, 3, 1, 15516333744322204291u},
+    };
+    for (const Setting& setting : settings) {
+        buildworld();
+        damping = 0.99f;
+        substeps = setting.substeps;
+        contactpasses = setting.contactpasses;
+        sweepsegments = setting.sweepsegments;
+        stepphysics(80);
+        uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a over the state's words
+        for (uint32_t word : state()) hash = (hash ^ word) * 0x100000001b3u;
+        EXPECT_EQ(hash, setting.hash) << setting.name;
+    }
 }

@@ -55,6 +55,13 @@ PHYSICS_API extern int32_t maxdiameter;
 /// The 100 by 100 grid of empty cells kept for applications.
 PHYSICS_API extern std::vector<std::vector<std::shared_ptr<shiftgrid>>> cellgrid;
 
+// Start sizes of the registries, in positions: what initphysics makes.
+inline constexpr int32_t verletstart = 100;        ///< start size of `verlets`
+inline constexpr int32_t constraintstart = 100;    ///< start size of either constraint registry
+inline constexpr int32_t polysegstart = 100;       ///< start size of `polysegs`
+inline constexpr int32_t collisionareastart = 10;  ///< start size of `collisionareas`
+inline constexpr int32_t ccollidestart = 100;      ///< start size of `ccollides`
+
 // Growth steps of the registries, in positions.
 inline constexpr int32_t verletgrowth = 300;        ///< growth step of `verlets`
 inline constexpr int32_t constraintgrowth = 300;    ///< growth step of `constraints`

@@ -4,7 +4,7 @@
 #include "physics/verlet.h"
 
 #include "constraintends.h"
-#include "world/arguments.h"
+#include "world/preconditions.h"
 #include "world/registryedits.h"
 
 namespace physics {

@@ -1,6 +1,6 @@
 #include "physics/collisionarea.h"
 
-#include "world/arguments.h"
+#include "world/preconditions.h"
 #include "world/registryedits.h"
 
 namespace physics {

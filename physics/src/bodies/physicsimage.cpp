@@ -6,7 +6,7 @@
 #include "physics/constraint.h"
 #include "physics/verlet.h"
 
-#include "world/arguments.h"
+#include "world/preconditions.h"
 
 namespace physics {
 

@@ -1,7 +1,7 @@
 #include "physics/verlet.h"
 
 #include "truncate.h"
-#include "world/arguments.h"
+#include "world/preconditions.h"
 #include "world/registryedits.h"
 
 namespace physics {

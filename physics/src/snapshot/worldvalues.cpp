@@ -2,11 +2,13 @@
 
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "physics/geometry.h"
 #include "physics/settings.h"
 #include "physics/world.h"
 #include "snapshot/decimal.h"
+#include "world/settingstable.h"
 
 namespace physics::detail {
 
@@ -24,47 +26,40 @@ constexpr WorldValue integervalue(const char* name, ValueRule rule = ValueRule::
             [](uint32_t bits) { value = static_cast<int32_t>(bits); }};
 }
 
-// A step runs such a count up to its bound (settings.h); a snapshot holds no
-// more, so that what it restores is what the step runs.
-template <int32_t& value>
-constexpr WorldValue countvalue(const char* name, int32_t most) {
-    WorldValue count = integervalue<value>(name, ValueRule::count);
-    count.most = most;
-    return count;
+// A setting by its type. A step runs a count up to its bound (settings.h);
+// a snapshot holds no more, so that what it restores is what the step runs.
+template <auto& value>
+constexpr WorldValue setting(const char* name, ValueRule rule, int32_t most) {
+    using Value = std::remove_reference_t<decltype(value)>;
+    WorldValue entry;
+    if constexpr (std::is_same_v<Value, float>) {
+        entry = floatvalue<value>(name, rule);
+    } else if constexpr (std::is_same_v<Value, int32_t>) {
+        entry = integervalue<value>(name, rule);
+    } else {
+        entry = {name, rule, [] { return static_cast<uint32_t>(value); },
+                 [](uint32_t bits) { value = static_cast<Value>(bits); }};
+    }
+    entry.most = most;
+    return entry;
 }
 
+#define PHYSICS_SETTING_VALUE(variable, start, rule, most) \
+    setting<variable>(#variable, ValueRule::rule, most),
+
+// The settings' entries come from one macro, which the formatter cannot read.
+// clang-format off
 constexpr WorldValue values[] = {
-    integervalue<boundsleft>("boundsleft"),
-    integervalue<boundstop>("boundstop"),
-    integervalue<boundsright>("boundsright"),
-    integervalue<boundsbottom>("boundsbottom"),
-    integervalue<activeleft>("activeleft"),
-    integervalue<activetop>("activetop"),
-    integervalue<activeright>("activeright"),
-    integervalue<activebottom>("activebottom"),
-    floatvalue<viewx>("viewx"),
-    floatvalue<viewy>("viewy"),
-    floatvalue<zoomx>("zoomx"),
-    floatvalue<zoomy>("zoomy"),
-    floatvalue<zoomcentrex>("zoomcentrex"),
-    floatvalue<zoomcentrey>("zoomcentrey"),
-    floatvalue<damping>("damping"),
-    floatvalue<gravityx>("gravityx"),
-    floatvalue<gravityy>("gravityy"),
-    floatvalue<collisionresponse>("collisionresponse"),
-    countvalue<iterations>("iterations", maxiterations),
-    {"broadphase", ValueRule::broadphase, [] { return static_cast<uint32_t>(broadphase); },
-     [](uint32_t bits) { broadphase = static_cast<Broadphase>(bits); }},
-    countvalue<contactpasses>("contactpasses", maxcontactpasses),
-    integervalue<separatecoincident>("separatecoincident"),
-    countvalue<substeps>("substeps", maxsubsteps),
-    integervalue<sweepsegments>("sweepsegments"),
+    PHYSICS_SETTINGS(PHYSICS_SETTING_VALUE)
     integervalue<maxdiameter>("maxdiameter", ValueRule::notnegative),
     floatvalue<intersectua>("intersectua", ValueRule::anyfloat),
     floatvalue<intersectub>("intersectub", ValueRule::anyfloat),
     floatvalue<intersectx>("intersectx", ValueRule::anyfloat),
     floatvalue<intersecty>("intersecty", ValueRule::anyfloat),
 };
+// clang-format on
+
+#undef PHYSICS_SETTING_VALUE
 
 }  // namespace
 

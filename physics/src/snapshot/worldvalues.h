@@ -1,7 +1,7 @@
 // The module-level values a step or a drawing pass reads: every setting of
 // settings.h, maxdiameter and the last intersection. A snapshot holds them
 // by name, so one saved before a setting existed restores that setting at
-// its start value. A new setting is one line in worldvalues.cpp.
+// its start value. A new setting is one line in world/settingstable.h.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,12 @@ constexpr double smallshare = 0.9;
 // The float differences the exact tests use may be this much smaller, in
 // proportion, than the true distance of two centres.
 constexpr double floatallowance = 1e-6;
+// The room q may move before its partners are gathered again: about a small
+// radius, at least this much so that tiny particles are not gathered at every
+// push, and at most this plus a share of the reach so that the extra
+// candidates stay few next to the ones that can touch.
+constexpr double leastslack = 0.5;
+constexpr double slackshareofreach = 0.3;
 
 // A position that is not finite yet may still become one: clamptobounds
 // brings an infinite coordinate back inside the bounds at the particle's turn.
@@ -69,7 +75,7 @@ void NearbyParticles::prepare() {
     // In a crowded pile q's pushes carry it several radii during its turn.
     // Gathering a radius beyond its reach saves most gathering again; the
     // extra candidates cost little, turned down on the compact copies.
-    slack_ = std::clamp(smallradius, 0.5, 0.5 + 0.3 * maxreach_);
+    slack_ = std::clamp(smallradius, leastslack, leastslack + slackshareofreach * maxreach_);
     for (int layer = 0; layer < 2; ++layer) {
         // Cells about as wide as a small particle's search reaches.
         const double reach = std::min(maxreach_, smallradius + layers_[layer].largestradius);
@@ -111,7 +117,7 @@ bool NearbyParticles::maytouch(const Verlet& q, int32_t j) const {
     return std::fabs(dx) < touching && std::fabs(dy) < touching;
 }
 
-void NearbyParticles::pair(int32_t, Verlet& q, Friction friction) {
+void NearbyParticles::pair(Verlet& q, Friction friction) {
     gather(q, -1);
     size_t k = 0;
     while (k < candidates_.size()) {

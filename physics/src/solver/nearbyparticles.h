@@ -31,7 +31,7 @@ public:
     // Particle i is being taken as q; it is nobody's partner any more.
     void taken(int32_t i);
     // Pairs q with its partners in increasing position.
-    void pair(int32_t i, Verlet& q, Friction friction);
+    void pair(Verlet& q, Friction friction);
 
 private:
     struct Layer {

@@ -10,6 +10,10 @@ namespace {
 // Enough cells for a few members each, however far apart the outliers are.
 constexpr double cellspermember = 2.0;
 constexpr double fewestcells = 64.0;
+// The cells are widened by this factor until there are few enough: a few
+// widenings reach any extent, and the cells end at most this much wider
+// than needed.
+constexpr double cellwidening = 1.5;
 
 // Cell arithmetic rounds; widening every search by this fraction keeps the
 // cells it visits a superset of the ones the exact test could accept.
@@ -51,7 +55,7 @@ void ParticleGrid::build(const std::vector<float>& x, const std::vector<float>& 
     const double height = maxy - miny;
     const double mostcells = std::max(fewestcells, cellspermember * members.size());
     double size = std::max(cellsize, 1.0);
-    while ((width / size + 1.0) * (height / size + 1.0) > mostcells) size *= 1.5;
+    while ((width / size + 1.0) * (height / size + 1.0) > mostcells) size *= cellwidening;
     originx_ = minx;
     originy_ = miny;
     inversesize_ = 1.0 / size;

@@ -1,8 +1,9 @@
 #include "activearea.h"
-#include "contactpasses.h"
-#include "gridsearches.h"
+#include "integration.h"
 #include "particlepair.h"
 #include "partnersearch.h"
+#include "passes.h"
+#include "passstorage.h"
 #include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
@@ -13,7 +14,8 @@ namespace physics {
 namespace {
 
 // Through the method table, so a derived particle type can replace update.
-void integrate() {
+void integrate(const std::optional<detail::Motion>& part) {
+    const detail::IntegratingPart integrating(part);
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
         Verlet& v = *verlets[i];
@@ -40,7 +42,7 @@ void separate(Partners& partners, detail::Friction friction) {
         q.Collided = 0;
         partners.taken(i);
         if (q.ghost != 0) continue;
-        partners.pair(i, q, friction);
+        partners.pair(q, friction);
     }
 }
 
@@ -48,7 +50,7 @@ void separate(Partners& partners, detail::Friction friction) {
 struct EveryParticle {
     void moved(int32_t) {}
     void taken(int32_t) {}
-    void pair(int32_t, Verlet& q, detail::Friction friction) {
+    void pair(Verlet& q, detail::Friction friction) {
         const int32_t partners = verletcount;
         for (int32_t j = 0; j < partners; ++j) detail::collidepair(q, *verlets[j], friction);
     }
@@ -65,7 +67,7 @@ void pairall(detail::Friction friction) {
         EveryParticle partners;
         separate(partners, friction);
     } else {
-        detail::NearbyParticles& partners = detail::gridsearches().particles;
+        detail::NearbyParticles& partners = detail::passstorage().particles;
         partners.prepare();
         separate(partners, friction);
     }
@@ -75,13 +77,18 @@ void pairall(detail::Friction friction) {
 }  // namespace
 
 int32_t updateverlets() {
-    integrate();
+    integrate(std::nullopt);
     pairall(detail::Friction::apply);
     return 0;
 }
 
-void detail::pairagain() {
-    pairall(Friction::skip);
+void detail::integrateandpair(const StepContext& context) {
+    integrate(context.part);
+    pairall(context.friction);
+}
+
+void detail::pairagain(const StepContext& context) {
+    pairall(context.friction);
 }
 
 }  // namespace physics

@@ -22,7 +22,7 @@ concept PartnerSearch = requires(Search search, int32_t i, Verlet& q, Friction f
     search.taken(i);
     // collidepair(q, p, friction) for every partner p that can touch q when
     // its turn comes, in increasing position; the others could change nothing.
-    search.pair(i, q, friction);
+    search.pair(q, friction);
 };
 
 // The segment pass meets each particle with the segments it may touch.

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "activearea.h"
-#include "contactpasses.h"
-#include "gridsearches.h"
 #include "partnersearch.h"
+#include "passes.h"
+#include "passstorage.h"
 #include "physics/polyseg.h"
 #include "physics/settings.h"
 #include "physics/solver.h"
@@ -119,7 +119,7 @@ void collidethroughsearch(detail::Friction friction, const detail::StepStarts* s
         EverySegment segments{starts};
         collideall(segments, friction);
     } else {
-        detail::SegmentGrid& grid = detail::gridsearches().segments;
+        detail::SegmentGrid& grid = detail::passstorage().segments;
         grid.build();
         SegmentsOfCell segments{grid, starts};
         collideall(segments, friction);
@@ -138,8 +138,8 @@ int32_t collidepolysegs() {
     return 0;
 }
 
-void detail::collidesegments(Friction friction, const StepStarts* starts) {
-    collidethroughsearch(friction, starts);
+void detail::collidesegments(const StepContext& context) {
+    collidethroughsearch(context.friction, context.starts);
 }
 
 }  // namespace physics

@@ -3,53 +3,22 @@
 #include "platform/graphics.h"
 
 #include "truncate.h"
+#include "world/settingstable.h"
 #include "world/startsettings.h"
 
 namespace physics {
 
-int32_t boundsleft = 0;
-int32_t boundstop = 0;
-int32_t boundsright = 0;
-int32_t boundsbottom = 0;
-int32_t activeleft = 0;
-int32_t activetop = 0;
-int32_t activeright = 0;
-int32_t activebottom = 0;
-float viewx = 0.0f;
-float viewy = 0.0f;
-float zoomx = 1.0f;
-float zoomy = 1.0f;
-float zoomcentrex = 0.0f;
-float zoomcentrey = 0.0f;
-float damping = 0.998f;
-float gravityx = 0.0f;
-float gravityy = 0.07f;
-float collisionresponse = 1.0f;
-int32_t iterations = 20;
-Broadphase broadphase = Broadphase::grid;
-int32_t contactpasses = 1;
-int32_t separatecoincident = 0;
-int32_t substeps = 1;
-int32_t sweepsegments = 0;
+// Each setting's definition at its start value.
+#define PHYSICS_DEFINE_SETTING(variable, start, rule, most) decltype(variable) variable = start;
+PHYSICS_SETTINGS(PHYSICS_DEFINE_SETTING)
+#undef PHYSICS_DEFINE_SETTING
 
 namespace detail {
 
 void resetsettings() {
-    boundsleft = boundstop = boundsright = boundsbottom = 0;
-    activeleft = activetop = activeright = activebottom = 0;
-    viewx = viewy = 0.0f;
-    zoomx = zoomy = 1.0f;
-    zoomcentrex = zoomcentrey = 0.0f;
-    damping = 0.998f;
-    gravityx = 0.0f;
-    gravityy = 0.07f;
-    collisionresponse = 1.0f;
-    iterations = 20;
-    broadphase = Broadphase::grid;
-    contactpasses = 1;
-    separatecoincident = 0;
-    substeps = 1;
-    sweepsegments = 0;
+#define PHYSICS_RESET_SETTING(variable, start, rule, most) variable = start;
+    PHYSICS_SETTINGS(PHYSICS_RESET_SETTING)
+#undef PHYSICS_RESET_SETTING
 }
 
 void centrezoomonwindow() {

@@ -3,46 +3,63 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
-#include "solver/contactpasses.h"
-#include "solver/gridsearches.h"
+#include "solver/passes.h"
+#include "solver/passstorage.h"
 
 namespace physics {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Adds the wall-clock milliseconds of its lifetime to `total`.
+class PassTimer {
+public:
+    explicit PassTimer(double& total) : total_(total), start_(Clock::now()) {}
+    ~PassTimer() {
+        total_ += std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+    }
+    PassTimer(const PassTimer&) = delete;
+    PassTimer& operator=(const PassTimer&) = delete;
 
-// Milliseconds from `start` to now, added to `total`; now is returned.
-Clock::time_point addelapsed(Clock::time_point start, double& total) {
-    const Clock::time_point now = Clock::now();
-    total += std::chrono::duration<double, std::milli>(now - start).count();
-    return now;
+private:
+    using Clock = std::chrono::steady_clock;
+    double& total_;
+    Clock::time_point start_;
+};
+
+// Runs `pass`, its time added to `total`.
+template <class Pass>
+void timed(double& total, Pass pass) {
+    const PassTimer timer(total);
+    pass();
+}
+
+// Where every particle stands now, for the segment pass's sweep; null when
+// the segments are not swept.
+const detail::StepStarts* recordstarts() {
+    if (sweepsegments == 0) return nullptr;
+    detail::StepStarts& starts = detail::passstorage().starts;
+    starts.record();
+    return &starts;
 }
 
 // The written step: the three passes, then the contact passes after the first.
-void onestep() {
-    Clock::time_point mark = Clock::now();
-    detail::StepStarts* starts = nullptr;
-    if (sweepsegments != 0) {
-        starts = &detail::gridsearches().starts;
-        starts->record();
-    }
-    updateverlets();  // integrate, keep inside the bounds, separate particles
-    mark = addelapsed(mark, steptimes.particles);
-    relaxconstraints();  // pull linked particles back to their rest lengths
-    mark = addelapsed(mark, steptimes.constraints);
-    detail::collidesegments(detail::Friction::apply, starts);  // keep particles off the segments
-    mark = addelapsed(mark, steptimes.segments);
+void onestep(const std::optional<detail::Motion>& part) {
+    const detail::StepContext first{detail::Friction::apply, recordstarts(), part};
+    detail::StepContext again = first;
+    again.friction = detail::Friction::skip;
+
+    timed(steptimes.particles, [&] { detail::integrateandpair(first); });
+    timed(steptimes.constraints, [] { relaxconstraints(); });
+    timed(steptimes.segments, [&] { detail::collidesegments(first); });
     for (int32_t pass = 1; pass < std::min(contactpasses, maxcontactpasses); ++pass) {
-        detail::pairagain();
-        mark = addelapsed(mark, steptimes.particles);
-        detail::collidesegments(detail::Friction::skip, starts);
-        mark = addelapsed(mark, steptimes.segments);
+        timed(steptimes.particles, [&] { detail::pairagain(again); });
+        timed(steptimes.segments, [&] { detail::collidesegments(again); });
     }
 }
 
@@ -60,33 +77,25 @@ void scalevelocities(double factor) {
     }
 }
 
-// For the length of one step split into `parts`: velocities, gravity and
-// damping in units of a part, so that the parts together move as one step
-// would; the step's own units come back at the end, whatever happens.
-class StepInParts {
+// Gravity and damping in units of one of `parts`, so that the parts together
+// move as one step would.
+detail::Motion partof(int32_t parts) {
+    const double squared = static_cast<double>(parts) * parts;
+    return {static_cast<float>(gravityx / squared), static_cast<float>(gravityy / squared),
+            static_cast<float>(std::pow(static_cast<double>(damping), 1.0 / parts))};
+}
+
+// For the length of one step split into `parts`: velocities in units of a
+// part; the step's own units come back at the end, whatever happens.
+class VelocitiesInParts {
 public:
-    explicit StepInParts(int32_t parts)
-        : parts_(parts), gravityx_(gravityx), gravityy_(gravityy), damping_(damping) {
-        const double squared = static_cast<double>(parts) * parts;
-        gravityx = static_cast<float>(gravityx / squared);
-        gravityy = static_cast<float>(gravityy / squared);
-        damping = static_cast<float>(std::pow(static_cast<double>(damping), 1.0 / parts));
-        scalevelocities(1.0 / parts);
-    }
-    ~StepInParts() {
-        gravityx = gravityx_;
-        gravityy = gravityy_;
-        damping = damping_;
-        scalevelocities(parts_);
-    }
-    StepInParts(const StepInParts&) = delete;
-    StepInParts& operator=(const StepInParts&) = delete;
+    explicit VelocitiesInParts(int32_t parts) : parts_(parts) { scalevelocities(1.0 / parts); }
+    ~VelocitiesInParts() { scalevelocities(parts_); }
+    VelocitiesInParts(const VelocitiesInParts&) = delete;
+    VelocitiesInParts& operator=(const VelocitiesInParts&) = delete;
 
 private:
     int32_t parts_;
-    float gravityx_;
-    float gravityy_;
-    float damping_;
 };
 
 }  // namespace
@@ -96,11 +105,12 @@ int32_t stepphysics(int32_t n) {
     for (int32_t step = 0; step < n; ++step) {
         const int32_t parts = std::min(substeps, maxsubsteps);
         if (parts <= 1) {
-            onestep();
+            onestep(std::nullopt);
             continue;
         }
-        const StepInParts inparts(parts);
-        for (int32_t part = 0; part < parts; ++part) onestep();
+        const detail::Motion part = partof(parts);
+        const VelocitiesInParts inparts(parts);
+        for (int32_t i = 0; i < parts; ++i) onestep(part);
     }
     return 0;
 }

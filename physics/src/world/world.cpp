@@ -7,12 +7,12 @@
 #include <malloc.h>
 #endif
 
-#include "arguments.h"
 #include "physics/geometry.h"
 #include "physics/settings.h"
 #include "physics/step.h"
 #include "platform/graphics.h"
-#include "solver/gridsearches.h"
+#include "preconditions.h"
+#include "solver/passstorage.h"
 #include "world/clearworld.h"
 #include "world/startsettings.h"
 
@@ -49,8 +49,8 @@ namespace {
 
 bool initialised = false;
 
-// The passes' grids, kept from step to step.
-std::unique_ptr<detail::GridSearches> searches;
+// The passes' storage, kept from step to step.
+std::unique_ptr<detail::PassStorage> storage;
 
 constexpr int32_t gridcells = 100;
 
@@ -62,9 +62,9 @@ void discard(Registry<T>& registry, int32_t& count) {
 
 }  // namespace
 
-detail::GridSearches& detail::gridsearches() {
-    if (!searches) searches = std::make_unique<GridSearches>();
-    return *searches;
+detail::PassStorage& detail::passstorage() {
+    if (!storage) storage = std::make_unique<PassStorage>();
+    return *storage;
 }
 
 void detail::requireinitialised(const char* caller) {
@@ -76,17 +76,17 @@ void detail::requireinitialised(const char* caller) {
 int32_t initphysics() {
     if (initialised) return 0;
     initialised = true;
-    ccollides.assign(100, nullptr);
+    ccollides.assign(ccollidestart, nullptr);
     ccollidecount = 0;
     platform::automidhandle(true);
     detail::centrezoomonwindow();
-    constraints.assign(100, nullptr);
-    solidconstraints.assign(100, nullptr);
-    verlets.assign(100, nullptr);
+    constraints.assign(constraintstart, nullptr);
+    solidconstraints.assign(constraintstart, nullptr);
+    verlets.assign(verletstart, nullptr);
     imagelist.clear();
-    polysegs.assign(100, nullptr);
+    polysegs.assign(polysegstart, nullptr);
     exclusionlist.clear();
-    collisionareas.assign(10, nullptr);
+    collisionareas.assign(collisionareastart, nullptr);
     cellgrid.assign(gridcells, std::vector<std::shared_ptr<shiftgrid>>(gridcells));
     return 0;
 }
@@ -101,7 +101,7 @@ void detail::clearworld() {
     imagelist.clear();
     exclusionlist.clear();
     cellgrid.clear();
-    searches.reset();
+    storage.reset();
     maxdiameter = 0;
     steptimes = {};
     intersectua = intersectub = intersectx = intersecty = 0.0f;

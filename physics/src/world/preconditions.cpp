@@ -1,4 +1,4 @@
-#include "arguments.h"
+#include "preconditions.h"
 
 #include <stdexcept>
 #include <string>

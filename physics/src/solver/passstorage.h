@@ -1,6 +1,7 @@
 // What the collision passes keep from one pass to the next, so that their
-// storage is not made anew every step. The world owns it, and
-// shutdownphysics releases it together with the memory of a big world.
+// storage is not made anew every step: the grid searches and the sweep's
+// start positions. The world owns it, and shutdownphysics releases it
+// together with the memory of a big world.
 #pragma once
 
 #include "nearbyparticles.h"
@@ -9,13 +10,13 @@
 
 namespace physics::detail {
 
-struct GridSearches {
+struct PassStorage {
     NearbyParticles particles;
     SegmentGrid segments;
     StepStarts starts;  // for the segment pass's sweep
 };
 
-// The world's grid searches, made when a pass first needs them.
-GridSearches& gridsearches();
+// The world's pass storage, made when a pass first needs it.
+PassStorage& passstorage();
 
 }  // namespace physics::detail
