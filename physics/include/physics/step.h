@@ -10,6 +10,14 @@ namespace physics {
 
 /// Runs n whole steps (none for n of 0 or less), each the passes of solver.h in
 /// order: updateverlets, relaxconstraints, collidepolysegs. Returns 0.
+///
+/// At the settings' start values that is the whole step. The opt-in settings
+/// of settings.h change it without changing its passes: `contactpasses` runs
+/// the particle and segment passes again after the first three, `substeps`
+/// runs the step as several shorter ones, `sweepsegments` has the segment
+/// pass judge a crossing from where a particle stood when the step began,
+/// and `separatecoincident` pushes apart particles on one point. `broadphase`
+/// chooses how the collision passes find their pairs, with the same results.
 PHYSICS_API int32_t stepphysics(int32_t n);
 
 /// Where the last stepphysics call spent its time, pass by pass: wall-clock
