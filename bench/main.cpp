@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -331,9 +331,9 @@ void snapshots() {
                     cell(restoring).c_str());
         return;
     }
-    std::printf("| %s | %s | %s | %.2f | %.1f |\n\n", cell(stepping).c_str(),
-                cell(saving).c_str(), cell(restoring).c_str(),
-                (saving.median + restoring.median) / stepping.median, saving.figures.at(0));
+    std::printf("| %s | %s | %s | %.2f | %.1f |\n\n", cell(stepping).c_str(), cell(saving).c_str(),
+                cell(restoring).c_str(), (saving.median + restoring.median) / stepping.median,
+                saving.figures.at(0));
 }
 
 // With no argument every table; otherwise the ones named: passes, sandbox, drawing, memory,

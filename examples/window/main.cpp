@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     physics::initphysics();
     buildworld();
     int nextid = 2;
-    for (int frame = 0; frame != frames && platform::keydown(platform::keys::escape) == 0; ++frame) {
+    for (int frame = 0; frame != frames && platform::keydown(platform::keys::escape) == 0;
+         ++frame) {
         if (platform::keyhit(platform::keys::space) > 0 || frame % 40 == 0) dropball(nextid++);
         platform::cls();
         physics::stepphysics(1);

@@ -13,12 +13,12 @@ TEST_F(Segments, OrientationRule) {
         float x1, y1, x2, y2;
         int32_t flipped;
     };
-    for (Case c : {Case{0, 0, 10, 0, 0},         // horizontal
-                   Case{5, 0, 5, 10, 1},         // vertical
-                   Case{0, 0, 10, 10, 0},        // exactly 45 degrees
-                   Case{0, 0, 10, -10, 0},       // exactly -45 degrees
-                   Case{0, 0, 10, 10.001f, 1},   // a little steeper
-                   Case{3, 3, 3, 3, 1},          // both ends at one point
+    for (Case c : {Case{0, 0, 10, 0, 0},        // horizontal
+                   Case{5, 0, 5, 10, 1},        // vertical
+                   Case{0, 0, 10, 10, 0},       // exactly 45 degrees
+                   Case{0, 0, 10, -10, 0},      // exactly -45 degrees
+                   Case{0, 0, 10, 10.001f, 1},  // a little steeper
+                   Case{3, 3, 3, 3, 1},         // both ends at one point
                    Case{10, 0, 0, -20, 1}}) {
         auto s = Polyseg::Create(c.x1, c.y1, c.x2, c.y2, 0, 0);
         EXPECT_EQ(s->flipped, c.flipped) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;

@@ -7,8 +7,8 @@
 
 #include <physics/physics.h>
 
-#include "support/fresh_world.h"
 #include <scenes/worldcheck.h>
+#include "support/fresh_world.h"
 
 using namespace physics;
 

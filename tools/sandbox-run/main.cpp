@@ -16,10 +16,10 @@
 #include <scenes/sandbox.h>
 #include <scenes/scripted_input.h>
 
+#include <scenes/worldcheck.h>
 #include "options.h"
 #include "particlestate.h"
 #include "savedrun.h"
-#include <scenes/worldcheck.h>
 
 int main(int argc, char** argv) {
     const auto options = sandboxrun::parseoptions(std::vector<std::string>(argv + 1, argv + argc));

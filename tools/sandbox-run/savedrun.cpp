@@ -69,7 +69,8 @@ std::variant<SavedRun, std::string> loadrun(const std::string& path) {
         const std::string random = state.text(longeststate);
         run.scene = scenes::sandbox::loadscene(snapshot, state);
         state.finish();
-        if (!platform::setrndstate(random)) scenes::badstate("the random source's state is unreadable");
+        if (!platform::setrndstate(random))
+            scenes::badstate("the random source's state is unreadable");
         snapshot.restore();
         return run;
     } catch (const physics::SnapshotError& error) {
