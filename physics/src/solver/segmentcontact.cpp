@@ -141,12 +141,11 @@ void sweepwithsegment(Verlet& v, const Polyseg& s, Friction friction, Point star
     }
     // A particle that came to rest exactly on the line goes back to the side
     // it started from; the others as written.
-    resolve(v, s, friction, v.Siz,
-            [from, r = v.Siz](Point foot, Point centre, Point a, Point b) {
-                const bool online = centre.first == foot.first && centre.second == foot.second;
-                if (online) return onsideof(from, foot, centre, a, b, r);
-                return pushaway(foot.first, foot.second, centre.first, centre.second, r);
-            });
+    resolve(v, s, friction, v.Siz, [from, r = v.Siz](Point foot, Point centre, Point a, Point b) {
+        const bool online = centre.first == foot.first && centre.second == foot.second;
+        if (online) return onsideof(from, foot, centre, a, b, r);
+        return pushaway(foot.first, foot.second, centre.first, centre.second, r);
+    });
 }
 
 }  // namespace physics::detail
