@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -32,11 +32,29 @@ std::set<std::string> declared(const std::string& header) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
-    static const std::regex declaration(R"(PHYSICS_API\s+extern\s+[^;]*?(\w+)\s*;)");
+    // Each `PHYSICS_API extern ... name;`: the word that ends the declaration.
+    // (Read by hand: GCC 12 warns inside std::regex under the sanitizers.)
+    const auto isword = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    const auto isspace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const std::string marker = "PHYSICS_API";
+    const std::string keyword = "extern";
     std::set<std::string> names;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), declaration);
-         match != std::sregex_iterator(); ++match) {
-        names.insert((*match)[1]);
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+        size_t from = at + marker.size();
+        if (from >= text.size() || !isspace(text[from])) continue;
+        while (from < text.size() && isspace(text[from])) ++from;
+        if (text.compare(from, keyword.size(), keyword) != 0) continue;
+        from += keyword.size();
+        if (from >= text.size() || !isspace(text[from])) continue;
+        const size_t end = text.find(';', from);
+        if (end == std::string::npos) break;
+        size_t last = end;
+        while (last > from && isspace(text[last - 1])) --last;
+        size_t first = last;
+        while (first > from && isword(text[first - 1])) --first;
+        if (first < last) names.insert(text.substr(first, last - first));
     }
     return names;
 }
