@@ -14,7 +14,9 @@ namespace platform {
 /// Bytes in, one 64-bit value out; wider values go in low byte first.
 class Fnv1a {
 public:
+    /// One byte.
     constexpr void addbyte(std::uint8_t byte) { value_ = (value_ ^ byte) * prime; }
+    /// The text's bytes in order, without a terminator.
     constexpr void addtext(std::string_view text) {
         for (char c : text) addbyte(static_cast<std::uint8_t>(c));
     }
@@ -26,6 +28,7 @@ public:
     }
     /// The float's bit pattern, as a word.
     constexpr void addfloat(float real) { addword(std::bit_cast<std::uint32_t>(real)); }
+    /// The hash of every byte added so far.
     constexpr std::uint64_t value() const { return value_; }
 
 private:
