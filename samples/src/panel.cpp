@@ -129,6 +129,8 @@ void knobs(App& app) {
     for (const scenes::Knob& knob : app.sample().knobs()) {
         if (const auto* number = std::get_if<float*>(&knob.value)) {
             ImGui::SliderFloat(knob.label.c_str(), *number, knob.low, knob.high);
+        } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
+            ImGui::Checkbox(knob.label.c_str(), *on);
         } else {
             ImGui::SliderInt(knob.label.c_str(), std::get<int32_t*>(knob.value),
                              static_cast<int>(knob.low), static_cast<int>(knob.high));

@@ -128,14 +128,14 @@ public:
             ball_->setposition(static_cast<int32_t>(dropx), static_cast<int32_t>(dropy));
             ball_->setvelocity(0.0f, 0.0f);
         }
-        if (input.hits(keyrecords) % 2 == 1) records_ = records_ == 0 ? 1 : 0;
+        if (input.hits(keyrecords) % 2 == 1) records_ = !records_;
     }
     void step() override {
         ball_->setmass(ballmass_);
         physics::stepphysics(1);
         contacts_ = 0;
         foot_.reset();
-        if (records_ == 0) return;
+        if (!records_) return;
         // Only the deepest contact: two records naming the ball in one step
         // would leave it the second jump alone as its velocity.
         std::optional<Contact> deepest;
@@ -159,10 +159,10 @@ public:
             worldline(foot_->first - 8.0f, foot_->second, foot_->first + 8.0f, foot_->second);
         }
         platform::setcolor(255, 255, 255);
-        label(records_ != 0 ? "contact records: on" : "contact records: off", 10.0f, 10.0f);
+        label(records_ ? "contact records: on" : "contact records: off", 10.0f, 10.0f);
     }
     std::vector<Knob> knobs() override {
-        return {{.label = "contact records", .value = &records_, .low = 0, .high = 1},
+        return {{.label = "contact records", .value = &records_},
                 {.label = "ball mass", .value = &ballmass_, .low = 1, .high = 40}};
     }
     std::vector<KeyUse> keyuses() const override {
@@ -211,7 +211,7 @@ private:
         return anchory;
     }
 
-    int32_t records_ = 1;
+    bool records_ = true;
     float ballmass_ = 4.0f;
     std::vector<std::shared_ptr<physics::Constraint>> rope_;
     std::shared_ptr<physics::Verlet> ball_;

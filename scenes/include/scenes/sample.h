@@ -34,10 +34,11 @@ class SnapshotReader;
 
 namespace scenes {
 
-// A number of the scene on the panel, read by the scene while it runs.
+// A number of the scene on the panel, read by the scene while it runs: a
+// slider for a number, a checkbox for a switch (whose range is 0 to 1).
 struct Knob {
     std::string label;
-    std::variant<float*, int32_t*> value;
+    std::variant<float*, int32_t*, bool*> value;
     float low = 0.0f;
     float high = 1.0f;
     bool rebuilds = false;  // the scene must be built again to take it up

@@ -15,7 +15,7 @@ constexpr std::string_view tagprefix = "samples scene: ";
 constexpr std::size_t longesttag = 256;
 constexpr std::size_t longestlabel = 256;
 
-using KnobValue = std::variant<float, int32_t>;
+using KnobValue = std::variant<float, int32_t, bool>;
 
 std::string tag(std::string_view scene) {
     return std::string(tagprefix) + std::string(scene);
@@ -27,7 +27,15 @@ void putknobs(const std::vector<Knob>& knobs, StateWriter& state) {
     state.put(static_cast<std::uint32_t>(knobs.size()));
     for (const Knob& knob : knobs) {
         state.put(std::string_view(knob.label));
-        std::visit([&state](const auto* field) { state.put(*field); }, knob.value);
+        std::visit(
+            [&state](const auto* field) {
+                if constexpr (std::is_same_v<decltype(field), const bool*>) {
+                    state.putflag(*field);
+                } else {
+                    state.put(*field);
+                }
+            },
+            knob.value);
     }
 }
 
@@ -50,6 +58,10 @@ std::vector<KnobValue> takeknobs(const std::vector<Knob>& knobs, StateReader& st
                          " to " + std::to_string(knob.high));
             }
         };
+        if (std::holds_alternative<bool*>(knob.value)) {
+            values.emplace_back(state.flag());
+            continue;
+        }
         if (std::holds_alternative<int32_t*>(knob.value)) {
             values.emplace_back(state.i32());
             inrange(std::get<int32_t>(values.back()));
