@@ -5,8 +5,10 @@
 // weight but break when a load stretches them too far.
 // Built: a row of light particles on a shallow arc between two fixed
 // anchors at the edges of a chasm, each joined to the next by a rigid link
-// that breaks at a stretch of `breakpoint`; the chasm's outline has the
-// bridge's ID, so only the balls rest on it.
+// that breaks at a stretch of `breakpoint`. The ground (ledges reaching the
+// world's edges, the chasm's walls and floor) holds the beads of a broken
+// bridge and the balls alike, with swept segments so that no bead pressed
+// by a ball passes it.
 // Keys: B drops a heavy ball on the bridge, each a little further along.
 // Saved: how many balls have dropped, which says where the next one falls.
 #include <array>
@@ -31,6 +33,7 @@ constexpr float sag = 60.0f;  // of the arc the bridge starts on
 constexpr float floory = 600.0f;
 constexpr float ledge = 150.0f;  // of ground either side of the chasm
 constexpr float dropheight = 150.0f;
+constexpr int32_t groundid = 0;  // its own, so beads and balls alike rest on it
 constexpr int32_t bridgeid = 1;
 constexpr int32_t firstballid = 2;  // each ball its own, so the balls pile up
 constexpr Colour plankcolour{200, 160, 100};
@@ -45,13 +48,17 @@ public:
         setdynamics();
         const Box scene{-ledge, anchory - dropheight, span + ledge, floory};
         setworld(scene.left, scene.top, scene.right, scene.bottom);
-        outline({{-ledge, anchory},
+        // The ledges reach the world's edges, so nothing rolls off their ends.
+        outline({{static_cast<float>(physics::boundsleft), anchory},
                  {0, anchory},
                  {0, floory},
                  {span, floory},
                  {span, anchory},
-                 {span + ledge, anchory}},
-                {.id = bridgeid});
+                 {static_cast<float>(physics::boundsright), anchory}},
+                {.id = groundid});
+        // Heavy balls press the light beads into the ground, hard enough
+        // for the written segment pass to let one through now and then.
+        physics::sweepsegments = 1;
         hangbridge();
         balls_ = 0;
         fitview(scene, width, height);

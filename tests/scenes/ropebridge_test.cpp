@@ -1,7 +1,10 @@
 // The rope bridge holds its own weight and breaks under heavy balls, which
-// then fall through it.
+// then fall through it into the chasm, whose ground holds the broken bridge
+// and the balls.
 #include <algorithm>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "scene_world.h"
 
@@ -24,6 +27,75 @@ float lowestlinked() {
     }
     return y;
 }
+
+// Whether a segment of the ground passes above the particle's centre: then
+// the particle has gone through the ground (the ledges reach the world's
+// edges, so every point below the ground's line has a segment above it).
+bool belowground(const physics::Verlet& v) {
+    for (int32_t i = 0; i < physics::polysegcount; ++i) {
+        const physics::Polyseg& s = *physics::polysegs[i];
+        const float left = std::min(s.X1, s.X2);
+        const float right = std::max(s.X1, s.X2);
+        if (s.X1 == s.X2 || v.X < left || v.X > right) continue;  // a wall, or not above
+        const float t = (v.X - s.X1) / (s.X2 - s.X1);
+        if (s.Y1 + t * (s.Y2 - s.Y1) < v.Y) return true;
+    }
+    return false;
+}
+
+// The particles with a radius (not the segments' ends) below the ground.
+int32_t belowground() {
+    int32_t count = 0;
+    for (int32_t i = 0; i < physics::verletcount; ++i) {
+        const physics::Verlet& v = *physics::verlets[i];
+        if (v.Siz > 0 && belowground(v)) ++count;
+    }
+    return count;
+}
+
+struct Drops {
+    const char* name;
+    int presses;
+    int apart;  // frames between presses
+    float ballmass;
+};
+
+std::ostream& operator<<(std::ostream& out, const Drops& drops) {
+    return out << drops.name;
+}
+
+class RopeBridgeGround : public SceneWorld, public ::testing::WithParamInterface<Drops> {};
+
+// However the balls come, the beads of the broken bridge and the balls stay
+// on the ground: on the ledges, against the walls or on the chasm's floor.
+TEST_P(RopeBridgeGround, HoldsTheBrokenBridgeAndTheBalls) {
+    const Drops& drops = GetParam();
+    open("rope bridge");
+    setknob("ball mass", drops.ballmass);
+    rebuild();
+    const int32_t links = physics::constraintcount;
+    for (int ball = 0; ball < drops.presses; ++ball) {
+        press('B');
+        run(1 + drops.apart);
+    }
+    int32_t most = 0;
+    for (int after = 0; after < 600; ++after) {
+        run(1);
+        most = std::max(most, belowground());
+    }
+    EXPECT_EQ(scenes::reading(*sample, "balls"), drops.presses);
+    EXPECT_LT(physics::constraintcount, links) << "the bridge did not break";
+    EXPECT_EQ(most, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balls, RopeBridgeGround,
+                         ::testing::Values(Drops{"OneBall", 1, 0, 40},
+                                           Drops{"FiveInQuickSuccession", 5, 0, 40},
+                                           Drops{"FiveHalfASecondApart", 5, 30, 40},
+                                           Drops{"TenOfTheHeaviestAtOnce", 10, 0, 200}),
+                         [](const ::testing::TestParamInfo<Drops>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RopeBridgeScene, HoldsItsOwnWeight) {
     open("rope bridge");
