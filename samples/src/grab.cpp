@@ -1,20 +1,31 @@
 #include "samples/grab.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <platform/graphics.h>
-#include <scenes/bodies.h>
 #include <scenes/view.h>
 
 namespace samples {
 
 namespace {
 
-// Each relaxation pass closes this share of the gap (with the cursor's
-// particle as heavy as the one held): a firm pull that still follows the
-// cursor smoothly rather than jumping to it.
-constexpr float gripelasticity = 2.0f;
+// The spring, as Box2D's mouse joint has it: an angular frequency (radians
+// per step) and a damping ratio. Critically damped, the particle closes the
+// gap without swinging past the cursor; at this frequency it settles within
+// some twenty steps.
+constexpr double gripfrequency = 0.3;
+
+constexpr double gripdampingratio = 1.0;
+constexpr double gripstiffness = gripfrequency * gripfrequency;         // per step squared
+constexpr double gripdamping = 2.0 * gripdampingratio * gripfrequency;  // per step
+// The most the grip changes the particle's velocity in one step (world units
+// per step per step), forty times the scenes' gravity. A pull stretches the
+// held particle's links by about its own length before the relaxation shares
+// it out, and the cloth's threads break at a stretch of 6: measured on the
+// cloth, a pull of 5 still tears nothing, 6 tears the particle out.
+constexpr double maxpull = 4.0;
 
 std::shared_ptr<physics::Verlet> nearest(float x, float y, float reach) {
     std::shared_ptr<physics::Verlet> best;
@@ -31,6 +42,13 @@ std::shared_ptr<physics::Verlet> nearest(float x, float y, float reach) {
     return bestgap <= reach ? best : nullptr;
 }
 
+// Still registered and moving: a removed particle keeps its fields, so its
+// own index is checked against the registry.
+bool moving(const physics::Verlet& particle) {
+    return particle.active == 1 && particle.index >= 0 && particle.index < physics::verletcount &&
+           physics::verlets[particle.index].get() == &particle;
+}
+
 }  // namespace
 
 bool Grab::take(float x, float y, float reach) {
@@ -38,27 +56,44 @@ bool Grab::take(float x, float y, float reach) {
     held_ = nearest(x, y, reach);
     if (!held_) return false;
     last_ = held_;
-    // A ghost takes part in no collision and a `hidden` of 0 is not drawn.
-    cursor_ = scenes::particle({.x = x, .y = y, .radius = 1, .mass = held_->mass, .active = 0});
-    cursor_->ghost = 1;
-    cursor_->hidden = 0;
-    link_ = scenes::link(held_, cursor_, {.elasticity = gripelasticity, .length = 0});
-    link_->hide();
+    lastx_ = held_->OX;
+    lasty_ = held_->OY;
+    follow(x, y);
     return true;
 }
 
 void Grab::follow(float x, float y) {
-    if (!cursor_) return;
-    cursor_->X = cursor_->OX = x;
-    cursor_->Y = cursor_->OY = y;
+    cursorx_ = x;
+    cursory_ = y;
+}
+
+// The spring's pull less the particle's velocity times the damping, with
+// gravity taken off so the particle rests at the cursor itself; bounded in
+// length, then added to the velocity through the previous position. The
+// velocity is how far the particle went since the last pull: a step split
+// into parts leaves in X - OX only its last part's motion.
+void Grab::pull() {
+    if (!held_) return;
+    if (!moving(*held_)) {
+        release();
+        return;
+    }
+    double x = gripstiffness * (cursorx_ - held_->X) -
+               gripdamping * (static_cast<double>(held_->X) - lastx_) - physics::gravityx;
+    double y = gripstiffness * (cursory_ - held_->Y) -
+               gripdamping * (static_cast<double>(held_->Y) - lasty_) - physics::gravityy;
+    lastx_ = held_->X;
+    lasty_ = held_->Y;
+    const double length = std::hypot(x, y);
+    if (length > maxpull) {
+        x *= maxpull / length;
+        y *= maxpull / length;
+    }
+    held_->addvelocity(static_cast<float>(x), static_cast<float>(y));
 }
 
 void Grab::release() {
-    if (link_) link_->remove();
-    if (cursor_) cursor_->remove();
     held_.reset();
-    cursor_.reset();
-    link_.reset();
 }
 
 void Grab::forget() {
@@ -66,9 +101,9 @@ void Grab::forget() {
 }
 
 void Grab::draw() const {
-    if (!held_) return;
+    if (!held_ || !moving(*held_)) return;
     platform::setcolor(255, 220, 0);
-    scenes::worldline(held_->X, held_->Y, cursor_->X, cursor_->Y);
+    scenes::worldline(held_->X, held_->Y, cursorx_, cursory_);
     platform::setcolor(255, 255, 255);
 }
 
