@@ -45,20 +45,94 @@ namespace scenes::detail {
 
 namespace {
 
+// The contact-quality settings a pile's hold depends on.
+struct PileSettings {
+    int32_t substeps;
+    int32_t sweepsegments;
+    int32_t separatecoincident;
+};
+
+// The written step, as initphysics leaves it.
+constexpr PileSettings written{.substeps = 1, .sweepsegments = 0, .separatecoincident = 0};
+// What holds a pile 140 rows deep, the 20,000 rain's (docs/contact-quality.md).
+constexpr PileSettings firm{.substeps = 5, .sweepsegments = 1, .separatecoincident = 1};
+
+constexpr int32_t boxsegments = 3;
+
+void apply(const PileSettings& settings) {
+    physics::substeps = settings.substeps;
+    physics::sweepsegments = settings.sweepsegments;
+    physics::separatecoincident = settings.separatecoincident;
+}
+
 class RainSample : public Sample {
 public:
     void build(int32_t width, int32_t height) override {
         buildrain(count_);
+        if (firm_) apply(firm);
+        appliedfirm_ = firm_;
         const RainLayout layout = rainlayout(count_);
         fitview({layout.left, layout.top, layout.right, layout.floor}, width, height);
     }
+    // Every frame, paused or not, so that the switch takes effect at once.
+    void keys(Input&) override { takeupfirm(); }
+    void step() override {
+        takeupfirm();
+        physics::stepphysics(1);
+    }
     std::vector<Knob> knobs() override {
-        return {
-            {.label = "particles", .value = &count_, .low = 100, .high = 20000, .rebuilds = true}};
+        return {{.label = "falling particles",
+                 .value = &count_,
+                 .low = 100,
+                 .high = 20000,
+                 .rebuilds = true},
+                {.label = "firm", .value = &firm_}};
+    }
+    std::vector<Reading> readings() const override {
+        const Rain rain = countrain();
+        return {{"falling particles", static_cast<double>(rain.particles)},
+                {"out of the box", static_cast<double>(rain.outofthebox)}};
+    }
+    std::function<void()> restore(const physics::SnapshotReader&, StateReader&) override {
+        // The snapshot brings its settings back, whatever the panel had made
+        // of them: they are the switch's as saved.
+        return [this] { appliedfirm_ = firm_; };
     }
 
 private:
+    // The switch sets the settings only when it changes, so that the
+    // panel's own sliders for them keep what the user sets there.
+    void takeupfirm() {
+        if (firm_ == appliedfirm_) return;
+        apply(firm_ ? firm : written);
+        appliedfirm_ = firm_;
+    }
+
+    struct Rain {
+        int32_t particles = 0;
+        int32_t outofthebox = 0;  // whose centres have gone through a wall or the floor
+    };
+
+    // The particles with a radius (not the segments' ends), and the box as
+    // the world holds it: a wall, the floor and a wall, as buildrain makes them.
+    static Rain countrain() {
+        Rain rain;
+        if (physics::polysegcount < boxsegments) return rain;  // not built yet
+        const float left = physics::polysegs[0]->X1;
+        const float floor = physics::polysegs[1]->Y1;
+        const float right = physics::polysegs[2]->X1;
+        for (int32_t i = 0; i < physics::verletcount; ++i) {
+            const physics::Verlet& v = *physics::verlets[i];
+            if (v.Siz <= 0.0f) continue;
+            ++rain.particles;
+            if (v.X < left || v.X > right || v.Y > floor) ++rain.outofthebox;
+        }
+        return rain;
+    }
+
     int32_t count_ = 1200;
+    bool firm_ = false;
+    bool appliedfirm_ = false;
 };
 
 }  // namespace

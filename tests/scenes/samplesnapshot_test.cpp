@@ -302,7 +302,7 @@ TEST_F(SceneSnapshot, TheKnobsComeBackWithTheSnapshot) {
         float changed;
     };
     for (const Case c : {Case{"moving segments", "funnel friction", 0.125f, 0.0f},
-                         Case{"rain", "particles", 300, 500}}) {
+                         Case{"rain", "falling particles", 300, 500}, Case{"rain", "firm", 1, 0}}) {
         SCOPED_TRACE(c.scene);
         open(c.scene);
         setknob(c.knob, c.saved);
@@ -322,20 +322,21 @@ TEST_F(SceneSnapshot, TheKnobsComeBackWithTheSnapshot) {
 // bodies, is refused with the world as it was.
 TEST_F(SceneSnapshot, AKnobOutsideItsRangeIsRefused) {
     open("rain");
-    setknob("particles", 300);
+    setknob("falling particles", 300);
     rebuild();
     const std::vector<std::uint8_t> before = physics::saveworld();
-    setknob("particles", 2e9f);
+    setknob("falling particles", 2e9f);
     const scenes::SampleSnapshot saved = scenes::savesample(*sample, "rain");
-    setknob("particles", 300);
+    setknob("falling particles", 300);
     try {
         scenes::restoresample(*sample, "rain", saved);
         ADD_FAILURE() << "accepted";
     } catch (const physics::SnapshotError& error) {
-        EXPECT_NE(std::string(error.what()).find("'particles' is outside"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("'falling particles' is outside"),
+                  std::string::npos)
             << error.what();
     }
-    EXPECT_EQ(knob("particles"), 300.0f);
+    EXPECT_EQ(knob("falling particles"), 300.0f);
     EXPECT_TRUE(physics::saveworld() == before);
 }
 

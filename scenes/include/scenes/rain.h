@@ -4,6 +4,9 @@
 // from a thousand to a hundred thousand.
 // Built: `count` particles of radius 3 and mass 0.1, each with an ID of its
 // own, on a square-ish grid above a box of a floor and two walls.
+// In the samples program, a "firm" switch sets the contact-quality settings
+// that hold a pile of 20,000 (docs/contact-quality.md) the moment it changes,
+// and the written ones when it is cleared.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,13 @@ std::span<const CatalogueEntry> catalogue() {
     static constexpr std::array entries{
         CatalogueEntry{"the sandbox", "the sandbox program's scene, unchanged",
                        detail::makesandbox},
-        CatalogueEntry{"rain", "piles of many particles", detail::makerain},
+        CatalogueEntry{"rain",
+                       "piles of many particles. As written, soft contacts push each touching "
+                       "pair once a step, so a pile sinks into itself: 1,200 settle in "
+                       "overlapping columns, and at 20,000 some pass through the floor. Tick "
+                       "\"firm\" for 5 sub-steps, swept segments and coincident particles "
+                       "separated, which hold even 20,000 as a pile.",
+                       detail::makerain},
         CatalogueEntry{"cloth", "a hanging cloth that tears", detail::makecloth},
         CatalogueEntry{"rope bridge", "a bridge of links that break under heavy balls",
                        detail::makeropebridge},

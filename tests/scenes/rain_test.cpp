@@ -1,0 +1,145 @@
+// The rain scene's "firm" switch: it sets the settings a deep pile needs the
+// moment it changes, and puts the written ones back when it is cleared; the
+// 20,000 pile, which leaks through its floor as written, holds with it.
+#include <algorithm>
+#include <cstdint>
+
+#include <scenes/samplesnapshot.h>
+
+#include "scene_world.h"
+
+namespace {
+
+struct PileSettings {
+    int32_t substeps;
+    int32_t sweepsegments;
+    int32_t separatecoincident;
+    bool operator==(const PileSettings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PileSettings& s) {
+    return out << "sub-steps " << s.substeps << ", sweep " << s.sweepsegments << ", separate "
+               << s.separatecoincident;
+}
+
+constexpr PileSettings written{1, 0, 0};
+constexpr PileSettings firm{5, 1, 1};
+
+PileSettings settings() {
+    return {physics::substeps, physics::sweepsegments, physics::separatecoincident};
+}
+
+class RainScene : public SceneWorld {
+protected:
+    // A few rows, for what does not need a deep pile.
+    static constexpr int small = 300;
+    // The deep pile that leaks as written, first at frame 476 (measured).
+    static constexpr int deep = 20000;
+
+    void SetUp() override {
+        SceneWorld::SetUp();
+        open("rain");
+    }
+
+    void build(int particles, bool firmly) {
+        setknob("falling particles", static_cast<float>(particles));
+        setknob("firm", firmly ? 1.0f : 0.0f);
+        rebuild();
+    }
+
+    // A frame while the program is paused: keys, no step.
+    void pausedframe() {
+        ++frame;
+        input.setframe(frame);
+        sample->keys(input);
+    }
+
+    double outofthebox() const { return scenes::reading(*sample, "out of the box"); }
+};
+
+TEST_F(RainScene, CountsTheFallingParticlesNotTheBoxsEnds) {
+    build(small, false);
+    EXPECT_EQ(scenes::reading(*sample, "falling particles"), small);
+    EXPECT_EQ(physics::verletcount, small + 6);  // the box's three segments' ends
+    EXPECT_EQ(outofthebox(), 0.0);
+}
+
+TEST_F(RainScene, FirmSetsThePileSettingsAtOnceAndClearedPutsTheWrittenBack) {
+    build(small, false);
+    EXPECT_EQ(settings(), written);
+    setknob("firm", 1);
+    pausedframe();
+    EXPECT_EQ(settings(), firm) << "while paused";
+    run(1);
+    EXPECT_EQ(settings(), firm);
+    setknob("firm", 0);
+    run(1);
+    EXPECT_EQ(settings(), written);
+}
+
+// The panel has sliders of its own for these settings: the switch sets them
+// only when it changes, and a restart with it on sets them again.
+TEST_F(RainScene, FirmLeavesThePanelsSettingsAloneUntilItChangesAndSurvivesARestart) {
+    build(small, true);
+    EXPECT_EQ(settings(), firm);
+    physics::substeps = 3;
+    run(5);
+    EXPECT_EQ(physics::substeps, 3);
+    rebuild();
+    EXPECT_EQ(settings(), firm);
+    setknob("firm", 0);
+    rebuild();
+    EXPECT_EQ(settings(), written);
+}
+
+// A snapshot brings back the switch with the settings it was saved with,
+// which the switch then leaves as they are.
+TEST_F(RainScene, ASnapshotBringsBackTheSwitchAndItsSettings) {
+    build(small, true);
+    physics::substeps = 3;  // as the panel's slider sets it
+    run(5);
+    const scenes::SampleSnapshot saved = scenes::savesample(*sample, "rain");
+    setknob("firm", 0);
+    run(1);
+    ASSERT_EQ(settings(), written);
+    scenes::restoresample(*sample, "rain", saved);
+    run(1);
+    EXPECT_EQ(settings(), (PileSettings{3, 1, 1}));
+    setknob("firm", 0);
+    run(1);
+    EXPECT_EQ(settings(), written);
+}
+
+TEST_F(RainScene, FirmHoldsTheDeepestPile) {
+    build(deep, true);
+    double most = 0.0;
+    for (int frames = 0; frames < 500; ++frames) {
+        run(1);
+        most = std::max(most, outofthebox());
+    }
+    EXPECT_EQ(most, 0.0);
+}
+
+// From the frame the written pile first leaks, the same frames twice: as
+// written, until one more has leaked; ticked firm, none more.
+TEST_F(RainScene, FirmStopsALeakingPileLeakingMore) {
+    build(deep, false);
+    for (int frames = 0; frames < 600 && outofthebox() == 0.0; ++frames) run(1);
+    const double leaked = outofthebox();
+    ASSERT_GT(leaked, 0.0) << "the written pile did not leak";
+    const scenes::SampleSnapshot leaking = scenes::savesample(*sample, "rain");
+    int more = 0;  // frames until the written pile leaks again
+    while (more < 200 && outofthebox() == leaked) {
+        run(1);
+        ++more;
+    }
+    ASSERT_GT(outofthebox(), leaked) << "the written pile leaked no more";
+    scenes::restoresample(*sample, "rain", leaking);
+    setknob("firm", 1);
+    for (int frames = 0; frames < more; ++frames) {
+        run(1);
+        ASSERT_LE(outofthebox(), leaked) << "after " << frames << " frames firm";
+    }
+}
+
+}  // namespace
