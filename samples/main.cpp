@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <string_view>
 
+#include <platform/clock.h>
 #include <platform/graphics.h>
+#include <platform/pacing.h>
 #include <platform/sdl/window.h>
 #include <samples/app.h>
+#include <samples/frameclock.h>
 #include <samples/layout.h>
 #include <samples/report.h>
 
@@ -16,8 +19,6 @@
 #include "src/imguilayer.h"
 #include "src/keyboardstate.h"
 #include "src/panel.h"
-
-#include <imgui.h>
 
 namespace {
 
@@ -48,17 +49,29 @@ int main(int argc, char** argv) {
 
     samples::ImGuiLayer panel(*opened.window);
     samples::App app(samples::scenewidth(platform::graphicswidth()), platform::graphicsheight());
-    samples::EventPump events(app);
+    samples::EventPump events(app, panel);
     samples::KeyboardState keyboard;
+    samples::FrameClock clock;
+    platform::FramePacer pacer(platform::systemclock(), settings.hertz);
     while (events.pump() && app.keys(keyboard)) {
+        samples::FrameParts parts;
+        samples::FrameClock::Clock::time_point mark = samples::FrameClock::Clock::now();
         app.update();
-        panel.begin();
-        const samples::PanelLayout layout = samples::drawpanel(app, ImGui::GetIO().Framerate);
+        parts.step = samples::lap(mark);
+        const samples::PanelLayout layout = samples::drawpanel(app, clock);
+        parts.panel = samples::lap(mark);
         platform::cls();
         app.draw();
         opened.window->backend().flush();
+        parts.drawing = samples::lap(mark);
         panel.end();
-        platform::flip(-1);
+        parts.panel += samples::lap(mark);
+        // The renderer rasterises at the present, which is the drawing's
+        // cost; the wait for the next frame's time is not.
+        platform::flip(0);
+        parts.drawing += samples::lap(mark);
+        pacer.pace();
+        clock.endframe(samples::FrameClock::Clock::now(), parts);
         if (report) {
             std::printf("%s %s\n", samples::reportline(app).c_str(),
                         samples::panelreport(layout).c_str());

@@ -26,12 +26,51 @@ double millisecondssince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Where the key help is written, in window pixels: its lines' left edge, the
-// first line's top, below the counts a scene writes in the corner, and the
-// step from one line to the next.
-constexpr float helpleft = 10.0f;
-constexpr float helptop = 60.0f;
-constexpr float helplinestep = 18.0f;
+// How bright the world's bounds are drawn, of 255 in each channel.
+constexpr int boundsgrey = 70;
+
+// The world's bounds, faintly: particles stop at them, and with nothing
+// drawn there they would seem to stop in mid-air.
+void drawbounds() {
+    const auto left = static_cast<float>(physics::boundsleft);
+    const auto top = static_cast<float>(physics::boundstop);
+    const auto right = static_cast<float>(physics::boundsright);
+    const auto bottom = static_cast<float>(physics::boundsbottom);
+    platform::setcolor(boundsgrey, boundsgrey, boundsgrey);
+    scenes::worldline(left, top, right, top);
+    scenes::worldline(right, top, right, bottom);
+    scenes::worldline(right, bottom, left, bottom);
+    scenes::worldline(left, bottom, left, top);
+    platform::setcolor(255, 255, 255);
+}
+
+// The world's settings the panel sets. A restart keeps them, as it keeps
+// the scene's knobs: the scene is built again as the panel stands.
+struct PanelSettings {
+    float gravityx = physics::gravityx;
+    float gravityy = physics::gravityy;
+    float damping = physics::damping;
+    int32_t iterations = physics::iterations;
+    float collisionresponse = physics::collisionresponse;
+    physics::Broadphase broadphase = physics::broadphase;
+    int32_t contactpasses = physics::contactpasses;
+    int32_t separatecoincident = physics::separatecoincident;
+    int32_t substeps = physics::substeps;
+    int32_t sweepsegments = physics::sweepsegments;
+
+    void apply() const {
+        physics::gravityx = gravityx;
+        physics::gravityy = gravityy;
+        physics::damping = damping;
+        physics::iterations = iterations;
+        physics::collisionresponse = collisionresponse;
+        physics::broadphase = broadphase;
+        physics::contactpasses = contactpasses;
+        physics::separatecoincident = separatecoincident;
+        physics::substeps = substeps;
+        physics::sweepsegments = sweepsegments;
+    }
+};
 
 std::string keyname(int key) {
     if (key == platform::keys::space) return "Space";
@@ -59,7 +98,7 @@ std::vector<ProgramKey> programkeys() {
     return {
         {keyname(keypause), "pause or run"},
         {keyname(keystep), "one step while paused"},
-        {keyname(keyrestart), "restart the scene"},
+        {keyname(keyrestart), "restart the scene, keeping the panel's settings"},
         {keyname(keysave), "save the scene in memory"},
         {keyname(keyrestore), "restore the scene saved, switching to it"},
         {keyname(keyprevious) + " " + keyname(keynext), "the scene before or after"},
@@ -98,7 +137,9 @@ void App::turn(int direction) {
 }
 
 void App::restart() {
+    const PanelSettings kept;
     rebuild();
+    kept.apply();
 }
 
 void App::rebuild() {
@@ -138,6 +179,7 @@ void App::update() {
     const int steps = paused_ ? pendingsteps_ : 1;
     pendingsteps_ = 0;
     for (int i = 0; i < steps; ++i) {
+        grab_.pull();  // the mouse's pull acts once per step, before it
         const Clock::time_point start = Clock::now();
         sample_->step();
         times_.step = millisecondssince(start);
@@ -147,16 +189,11 @@ void App::update() {
 }
 
 void App::draw() {
+    drawbounds();
     const Clock::time_point start = Clock::now();
     sample_->draw();
     times_.drawing = millisecondssince(start);
     grab_.draw();
-    if (!helpshown_) return;
-    float y = helptop;
-    for (const std::string& line : helplines()) {
-        platform::drawtext(line, helpleft, y);
-        y += helplinestep;
-    }
 }
 
 void App::press(float windowx, float windowy) {

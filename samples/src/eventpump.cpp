@@ -1,6 +1,7 @@
 #include "eventpump.h"
 
 #include <cmath>
+#include <optional>
 
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
@@ -30,24 +31,52 @@ bool ismouse(const SDL_Event& event) {
            event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL;
 }
 
+std::optional<Toggle> toggleof(const SDL_Event& event) {
+    if (iskey(event)) {
+        return Toggle{{Switch::Kind::key, event.key.keysym.sym}, event.type == SDL_KEYDOWN};
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        return Toggle{{Switch::Kind::mousebutton, event.button.button},
+                      event.type == SDL_MOUSEBUTTONDOWN};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+EventPump::EventPump(App& app, ImGuiLayer& panel) : app_(app), panel_(panel), queue_(toggleof) {}
+
 bool EventPump::pump() {
-    bool open = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PollEvent(&event)) queue_.push(event);
+    frame_.clear();
+    queue_.deliver([this](const SDL_Event& event) {
         ImGui_ImplSDL2_ProcessEvent(&event);
-        const ImGuiIO& io = ImGui::GetIO();
-        if (closes(event)) open = false;
-        if (iskey(event) && io.WantCaptureKeyboard) continue;
-        // A drag that began on the world stays with it over the panel.
-        if (ismouse(event)) {
-            if (!io.WantCaptureMouse || grabbing_ || panning_) mouse(event);
-            continue;
+        frame_.push_back(event);
+    });
+    panel_.begin();
+    for (const SDL_Event& event : frame_) handle(event);
+    return open_;
+}
+
+void EventPump::handle(const SDL_Event& event) {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (closes(event)) open_ = false;
+    // A key let go over a field still lets go, so that none stays held.
+    if (event.type == SDL_KEYDOWN && io.WantCaptureKeyboard) return;
+    if (ismouse(event)) {
+        if (event.type == SDL_MOUSEMOTION) pointer_ = {event.motion.x, event.motion.y};
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+            pointer_ = {event.button.x, event.button.y};
         }
-        platform::sdl::handleevent(event, platform::keyboard());
+        // The panel's side of the window is never the scene's, even where
+        // the panel shows nothing.
+        const bool onscene = pointer_.x < app_.scenewidth() && !io.WantCaptureMouse;
+        // A drag that began on the world stays with it over the panel.
+        if (onscene || grabbing_ || panning_) mouse(event);
+        return;
     }
-    return open;
+    platform::sdl::handleevent(event, platform::keyboard());
 }
 
 void EventPump::mouse(const SDL_Event& event) {
@@ -75,11 +104,8 @@ void EventPump::mouse(const SDL_Event& event) {
                 pan(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
             break;
         case SDL_MOUSEWHEEL: {
-            int x = 0;
-            int y = 0;
-            SDL_GetMouseState(&x, &y);
             const float factor = std::pow(zoomstep, static_cast<float>(event.wheel.y));
-            zoomabout(factor, static_cast<float>(x), static_cast<float>(y));
+            zoomabout(factor, static_cast<float>(pointer_.x), static_cast<float>(pointer_.y));
             break;
         }
         default:

@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -15,7 +16,15 @@ namespace {
 
 constexpr float sliderwidth = 180.0f;
 constexpr float panelmargin = 8.0f;
+// Where the key help's top-left corner lies on the window, and how opaque
+// its backing is.
+constexpr float helpleft = 8.0f;
+constexpr float helptop = 60.0f;
+constexpr float helpbacking = 0.75f;
 const ImVec4 problemcolour(1.0f, 0.45f, 0.35f, 1.0f);
+// A value typed into a slider (Ctrl+click) stays within the slider's range
+// too: a knob's range bounds what a rebuild can ask for.
+constexpr ImGuiSliderFlags typedclamped = ImGuiSliderFlags_AlwaysClamp;
 
 // The box of the widget just built, or none when it is scrolled out of sight.
 PanelBox lastitem() {
@@ -44,7 +53,12 @@ void scenelist(App& app) {
     }
     ImGui::TextWrapped("%.*s", static_cast<int>(app.entry().shows.size()),
                        app.entry().shows.data());
-    if (ImGui::Button(app.paused() ? "Run (P)" : "Pause (P)")) app.togglepause();
+    // As wide running as paused, so the row never moves under the mouse.
+    const float pausewidth =
+        ImGui::CalcTextSize("Pause (P)").x + 2.0f * ImGui::GetStyle().FramePadding.x;
+    if (ImGui::Button(app.paused() ? "Run (P)" : "Pause (P)", ImVec2(pausewidth, 0.0f))) {
+        app.togglepause();
+    }
     ImGui::SameLine();
     ImGui::BeginDisabled(!app.paused());
     if (ImGui::Button("Step (O)")) app.stepone();
@@ -52,7 +66,7 @@ void scenelist(App& app) {
     ImGui::SameLine();
     if (ImGui::Button("Restart (R)")) app.restart();
     ImGui::SameLine();
-    if (ImGui::Button(app.helpshown() ? "Hide keys (H)" : "Keys (H)")) app.togglehelp();
+    if (ImGui::Button("Keys (H)")) app.togglehelp();
     ImGui::Text("frame %lld", static_cast<long long>(app.frames()));
 }
 
@@ -79,11 +93,12 @@ void snapshot(App& app, PanelLayout& layout) {
 }
 
 void settings(PanelLayout& layout) {
-    ImGui::SliderFloat("gravity x", &physics::gravityx, -0.5f, 0.5f);
-    ImGui::SliderFloat("gravity y", &physics::gravityy, -0.5f, 0.5f);
-    ImGui::SliderFloat("damping", &physics::damping, 0.9f, 1.0f, "%.4f");
-    ImGui::SliderInt("iterations", &physics::iterations, 1, 50);
-    ImGui::SliderFloat("collision response", &physics::collisionresponse, 0.0f, 1.0f);
+    ImGui::SliderFloat("gravity x", &physics::gravityx, -0.5f, 0.5f, "%.3f", typedclamped);
+    ImGui::SliderFloat("gravity y", &physics::gravityy, -0.5f, 0.5f, "%.3f", typedclamped);
+    ImGui::SliderFloat("damping", &physics::damping, 0.9f, 1.0f, "%.4f", typedclamped);
+    ImGui::SliderInt("iterations", &physics::iterations, 1, 50, "%d", typedclamped);
+    ImGui::SliderFloat("collision response", &physics::collisionresponse, 0.0f, 1.0f, "%.3f",
+                       typedclamped);
     int search = physics::broadphase == physics::Broadphase::grid ? 0 : 1;
     ImGui::TextUnformatted("pair search");
     ImGui::SameLine();
@@ -91,11 +106,11 @@ void settings(PanelLayout& layout) {
     ImGui::SameLine();
     ImGui::RadioButton("direct", &search, 1);
     physics::broadphase = search == 0 ? physics::Broadphase::grid : physics::Broadphase::direct;
-    ImGui::SliderInt("contact passes", &physics::contactpasses, 1, 16);
+    ImGui::SliderInt("contact passes", &physics::contactpasses, 1, 16, "%d", typedclamped);
     bool separate = physics::separatecoincident != 0;
     ImGui::Checkbox("separate coincident centres", &separate);
     physics::separatecoincident = separate ? 1 : 0;
-    ImGui::SliderInt("sub-steps", &physics::substeps, 1, 16);
+    ImGui::SliderInt("sub-steps", &physics::substeps, 1, 16, "%d", typedclamped);
     layout.substeps = lastitem();
     layout.substeps.width = ImGui::CalcItemWidth();  // the slider without its label
     bool sweep = physics::sweepsegments != 0;
@@ -104,8 +119,19 @@ void settings(PanelLayout& layout) {
     physics::sweepsegments = sweep ? 1 : 0;
 }
 
+// The particles that are segments' ends, which the world counts with the rest.
+int32_t segmentends() {
+    std::set<const physics::Verlet*> ends;
+    for (int32_t i = 0; i < physics::polysegcount; ++i) {
+        ends.insert(physics::polysegs[i]->v1.get());
+        ends.insert(physics::polysegs[i]->v2.get());
+    }
+    return static_cast<int32_t>(ends.size());
+}
+
 void counts() {
-    ImGui::Text("particles %d   constraints %d", physics::verletcount, physics::constraintcount);
+    ImGui::Text("particles %d, of them segment ends %d", physics::verletcount, segmentends());
+    ImGui::Text("constraints %d", physics::constraintcount);
     ImGui::Text("segments %d   collision areas %d", physics::polysegcount,
                 physics::collisionareacount);
     ImGui::Text("contact records %d   images %zu", physics::ccollidecount,
@@ -113,14 +139,20 @@ void counts() {
     ImGui::Text("exclusions %zu", physics::exclusionlist.size());
 }
 
-void times(const App& app, float framerate) {
+// Where the frame's time goes: the step and its passes, then everything
+// else, so that the parts add up to the frame.
+void times(const App& app, const FrameClock& clock) {
     const FrameTimes& last = app.times();
-    ImGui::Text("%.0f frames per second", framerate);
+    ImGui::Text("%.0f frames per second, %.1f ms a frame", clock.framespersecond(),
+                clock.framemilliseconds());
     ImGui::Text("step %.2f ms", last.step);
     ImGui::Text("  particles %.2f ms", last.passes.particles);
     ImGui::Text("  constraints %.2f ms", last.passes.constraints);
     ImGui::Text("  segments %.2f ms", last.passes.segments);
-    ImGui::Text("drawing %.2f ms", last.drawing);
+    ImGui::Text("drawing and present %.2f ms", clock.parts().drawing);
+    ImGui::Text("  the scene's passes %.2f ms", last.drawing);
+    ImGui::Text("panel %.2f ms", clock.parts().panel);
+    ImGui::Text("events and waiting %.2f ms", clock.rest());
 }
 
 // A knob that rebuilds the scene does so when the user lets go of it.
@@ -128,12 +160,14 @@ void knobs(App& app) {
     bool rebuild = false;
     for (const scenes::Knob& knob : app.sample().knobs()) {
         if (const auto* number = std::get_if<float*>(&knob.value)) {
-            ImGui::SliderFloat(knob.label.c_str(), *number, knob.low, knob.high);
+            ImGui::SliderFloat(knob.label.c_str(), *number, knob.low, knob.high, "%.3f",
+                               typedclamped);
         } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
             ImGui::Checkbox(knob.label.c_str(), *on);
         } else {
             ImGui::SliderInt(knob.label.c_str(), std::get<int32_t*>(knob.value),
-                             static_cast<int>(knob.low), static_cast<int>(knob.high));
+                             static_cast<int>(knob.low), static_cast<int>(knob.high), "%d",
+                             typedclamped);
         }
         if (knob.rebuilds && ImGui::IsItemDeactivatedAfterEdit()) rebuild = true;
     }
@@ -146,9 +180,33 @@ void readings(const App& app) {
     }
 }
 
+// The key help over the scene's top-left corner, below the counts a scene
+// writes there, on a backing that lets the scene show through.
+void keylist(const App& app) {
+    ImGui::SetNextWindowPos(ImVec2(helpleft, helptop));
+    ImGui::SetNextWindowBgAlpha(helpbacking);
+    const ImGuiWindowFlags overlay = ImGuiWindowFlags_NoDecoration |
+                                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs |
+                                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing;
+    ImGui::Begin("Keys", nullptr, overlay);
+    for (const std::string& line : app.helplines()) ImGui::TextUnformatted(line.c_str());
+    ImGui::End();
+}
+
+// A scene other than the last frame's is shown from the top of the panel:
+// the panel remembers which it showed in its own window's storage.
+void opensatthetop(const App& app) {
+    ImGuiStorage& storage = *ImGui::GetStateStorage();
+    const ImGuiID shown = ImGui::GetID("the scene shown");
+    const int selected = static_cast<int>(app.selected());
+    if (storage.GetInt(shown, -1) == selected) return;
+    storage.SetInt(shown, selected);
+    ImGui::SetScrollY(0.0f);
+}
+
 }  // namespace
 
-PanelLayout drawpanel(App& app, float framerate) {
+PanelLayout drawpanel(App& app, const FrameClock& clock) {
     PanelLayout layout;
     const ImGuiIO& io = ImGui::GetIO();
     // The part of the window kept for it, whole, whatever the scene: a scene
@@ -159,6 +217,7 @@ PanelLayout drawpanel(App& app, float framerate) {
                                     io.DisplaySize.y - 2.0f * panelmargin),
                              ImGuiCond_Always);
     ImGui::Begin("Samples", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize);
+    opensatthetop(app);
     ImGui::PushItemWidth(sliderwidth);
     scenelist(app);
     if (ImGui::CollapsingHeader("Scene", ImGuiTreeNodeFlags_DefaultOpen)) {
@@ -168,12 +227,13 @@ PanelLayout drawpanel(App& app, float framerate) {
     if (ImGui::CollapsingHeader("Snapshot", ImGuiTreeNodeFlags_DefaultOpen)) snapshot(app, layout);
     if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings(layout);
     if (ImGui::CollapsingHeader("Counts", ImGuiTreeNodeFlags_DefaultOpen)) counts();
-    if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(app, framerate);
+    if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(app, clock);
     ImGui::PopItemWidth();
     const ImVec2 position = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     layout.panel = {position.x, position.y, size.x, size.y};
     ImGui::End();
+    if (app.helpshown()) keylist(app);
     return layout;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "samples/app.h"
+#include "samples/frameclock.h"
 
 namespace samples {
 
@@ -26,9 +27,10 @@ struct PanelLayout {
     PanelBox sweep;
 };
 
-// Builds the panel's widgets for this frame; `framerate` in frames per second.
-// The panel never runs past the window: what does not fit scrolls.
-PanelLayout drawpanel(App& app, float framerate);
+// Builds the panel's widgets for this frame, the times from the frames the
+// clock has seen. The panel never runs past the window: what does not fit
+// scrolls.
+PanelLayout drawpanel(App& app, const FrameClock& clock);
 
 // "panel=X,Y,W,H savebutton=… restorebutton=… substepsslider=…
 // sweepcheckbox=…", each a box as the panel's, for the report line.

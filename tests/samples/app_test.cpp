@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <physics/physics.h>
@@ -109,6 +110,42 @@ TEST_F(SamplesApp, RestartBuildsTheSameWorldAgain) {
     EXPECT_EQ(app.frames(), 1);
 }
 
+// R builds the scene again as the panel stands, its knobs and the world's
+// settings alike; choosing a scene builds it with its own.
+TEST_F(SamplesApp, RestartKeepsThePanelAsItStandsWhileAChosenSceneStartsAfresh) {
+    app.select(sceneindex("rain"));
+    const physics::Broadphase search = physics::broadphase;
+    const int32_t substeps = physics::substeps;
+    const float gravity = physics::gravityy;
+    const int32_t particles = physics::verletcount;
+    int32_t* count = nullptr;
+    for (const scenes::Knob& knob : app.sample().knobs()) {
+        if (knob.rebuilds && std::holds_alternative<int32_t*>(knob.value)) {
+            count = std::get<int32_t*>(knob.value);
+        }
+    }
+    ASSERT_NE(count, nullptr) << "the rain has a knob for its number of particles";
+    const int32_t fewer = *count / 2;
+    *count = fewer;
+    physics::broadphase = physics::Broadphase::direct;
+    physics::substeps = 3;
+    physics::gravityy = 2.0f * gravity;
+
+    press(samples::keyrestart);
+    frame();
+    EXPECT_EQ(*count, fewer);
+    EXPECT_LT(physics::verletcount, particles);
+    EXPECT_EQ(physics::broadphase, physics::Broadphase::direct);
+    EXPECT_EQ(physics::substeps, 3);
+    EXPECT_EQ(physics::gravityy, 2.0f * gravity);
+
+    app.select(sceneindex("rain"));
+    EXPECT_EQ(physics::verletcount, particles);
+    EXPECT_EQ(physics::broadphase, search);
+    EXPECT_EQ(physics::substeps, substeps);
+    EXPECT_EQ(physics::gravityy, gravity);
+}
+
 TEST_F(SamplesApp, ADraggedParticleFollowsTheMouseAndTheGripLeavesNothingBehind) {
     app.select(sceneindex("rain"));
     frame(300);  // a settled pile
@@ -118,8 +155,9 @@ TEST_F(SamplesApp, ADraggedParticleFollowsTheMouseAndTheGripLeavesNothingBehind)
     const scenes::WindowPoint at = scenes::towindow(target->X, target->Y);
     app.press(at.x, at.y + 2.0f);
     ASSERT_EQ(app.grab().held(), target);
-    EXPECT_EQ(physics::verletcount, particles + 1);
-    EXPECT_EQ(physics::constraintcount, constraints + 1);
+    // The grip pulls the particle itself: it puts no particle and no link in the world.
+    EXPECT_EQ(physics::verletcount, particles);
+    EXPECT_EQ(physics::constraintcount, constraints);
 
     const scenes::WindowPoint to{at.x + 30.0f, at.y - 250.0f};  // out of the pile, into the air
     for (int step = 1; step <= 10; ++step) {
@@ -216,11 +254,6 @@ TEST_F(SamplesApp, EscapeEndsAndTheHelpListsTheScenesKeys) {
             listed = listed || line.find(use.does) != std::string::npos;
         EXPECT_TRUE(listed) << use.does;
     }
-    // Every help line is drawn.
-    int texts = 0;
-    for (const auto& call : window.calls()) texts += call.name == "drawtext" ? 1 : 0;
-    EXPECT_GE(texts, static_cast<int>(lines.size()));
-
     input.holdescapefrom(frames + 1);
     EXPECT_FALSE(frame());
 }
@@ -230,7 +263,7 @@ TEST_F(SamplesApp, TheHelpNamesTheProgramsKeysFirst) {
     const std::vector<std::string> programkeys{
         "P  pause or run",
         "O  one step while paused",
-        "R  restart the scene",
+        "R  restart the scene, keeping the panel's settings",
         "F5  save the scene in memory",
         "F9  restore the scene saved, switching to it",
         "[ ]  the scene before or after",
@@ -311,8 +344,8 @@ TEST_F(SamplesApp, ARefusedSaveKeepsTheSnapshotHeldAndSaysWhy) {
     EXPECT_EQ(app.frames(), 10);
 }
 
-// The grip's ghost particle and link are never saved, and a restore leaves
-// none behind, nor a particle of the old world as the one held last.
+// A save or a restore ends the grip, and a restore leaves no particle of
+// the old world as the one held last; the grip never adds to the world.
 TEST_F(SamplesApp, SavingAndRestoringEndTheMousesGrip) {
     app.select(sceneindex("rain"));
     frame(300);  // a settled pile
@@ -323,7 +356,7 @@ TEST_F(SamplesApp, SavingAndRestoringEndTheMousesGrip) {
         const scenes::WindowPoint at = scenes::towindow(target->X, target->Y);
         app.press(at.x, at.y);
         ASSERT_NE(app.grab().held(), nullptr);
-        ASSERT_EQ(physics::verletcount, particles + 1);
+        ASSERT_EQ(physics::verletcount, particles);
         app.drag(at.x + 40.0f, at.y - 80.0f);
     };
 

@@ -4,10 +4,11 @@
 # frame (--report). It visits every scene, checking a screenshot of each for
 # content and that the panel fits the window; pauses and steps (exactly one
 # frame per O); pans with the arrow keys; presses on a particle while paused
-# and drags it, and it must end where the mouse let go; zooms with the wheel;
-# saves and restores with F5 and F9 and with the panel's buttons, the frame
-# count going back; sets the panel's sub-steps and sweep; and closes through
-# the window's close request with status 0.
+# and drags it, and it must end where the mouse let go; zooms with the wheel,
+# but not over the panel, whose scroll each scene starts at the top; saves
+# and restores with F5 and F9 and with the panel's buttons, the frame count
+# going back; sets the panel's sub-steps and sweep, and types a value into a
+# slider; and closes through the window's close request with status 0.
 #
 # Nothing here depends on how many frames run in a given time, so a loaded
 # machine only makes it slower: every act waits for the report to show the
@@ -155,6 +156,22 @@ zoom=$(field zoom)
 xdotool mousemove --sync $((wx + 400)) $((wy + 400)) click 4
 expect zoom "v > $zoom" "the wheel zooms in"
 
+# The wheel over the panel scrolls the panel and never zooms the scene, not
+# even at the first notch after the mouse comes over it from the scene.
+zoom=$(field zoom)
+xdotool mousemove --sync $((wx + $(pixel panel 1) + $(pixel panel 3) / 2)) $((wy + height / 2)) click 4
+frames 3
+[ "$(field zoom)" = "$zoom" ] || { echo "the wheel over the panel zoomed the scene"; exit 1; }
+# Scrolled down, the panel opens at its top again in the next scene shown.
+savey=$(pixel savebutton 2)
+xdotool click --repeat 5 5
+expect savebutton "int(p[2] + 0.5) != $savey" "the wheel scrolls the panel"
+xdotool key bracketright
+frames 3
+xdotool key bracketleft
+frames 3
+expect savebutton "int(p[2] + 0.5) == $savey" "a scene opens with the panel at its top"
+
 # The arrows move the eye: held right, the world moves left; held down, up.
 read -r viewx viewy < <(field view | tr ',' ' ')
 xdotool keydown Right
@@ -197,6 +214,28 @@ click sweepcheckbox
 expect sweep "v == 1" "the sweep's checkbox ticks"
 click sweepcheckbox
 expect sweep "v == 0" "the sweep's checkbox clears"
+
+# A value typed into a slider (Ctrl+click) and entered with a quick Return:
+# the keys typed go to the field, not the program; a value past the slider's
+# end is held to it; and the Return lets the field go, so that the next key
+# is the program's again.
+typeinto() {
+    xdotool keydown ctrl
+    click "$1"
+    xdotool keyup ctrl
+    frames 2
+    xdotool type "$2"
+    frames 3
+    xdotool key Return
+}
+typeinto substepsslider p99
+expect substeps "v == 16" "a value typed past the slider's end is held to it"
+[ "$(field paused)" = 0 ] || { echo "a key typed into a field reached the program"; exit 1; }
+pause
+run
+typeinto substepsslider 3
+expect substeps "v == 3" "a value typed and entered"
+pause
 
 # The window's close button ends the program with status 0.
 "$closerequest" "$window"

@@ -55,14 +55,16 @@ public:
     bool keys(scenes::Input& input);
     // One step of the scene, unless paused; while paused, the single steps asked for.
     void update();
-    // The scene, the mouse's grip and, when shown, the key help.
+    // The scene and the mouse's grip. The key help is the panel's to show.
     void draw();
 
     // Builds the catalogue's scene at `index` on a fresh world.
     void select(std::size_t index);
     // The scene after (+1) or before (-1) this one, wrapping around.
     void turn(int direction);
-    // The same scene built again on a fresh world; its knobs keep their values.
+    // The same scene built again on a fresh world, as the panel stands: its
+    // knobs and the world's settings the panel shows keep their values.
+    // Choosing a scene (select, turn) builds it with its own.
     void restart();
     void togglepause() { paused_ = !paused_; }
     // One step while paused.
@@ -82,6 +84,8 @@ public:
     void drag(float windowx, float windowy);
     void release();
 
+    // The scene's part of the window, from its left edge (pixels).
+    int32_t scenewidth() const { return width_; }
     std::size_t selected() const { return selected_; }
     const scenes::CatalogueEntry& entry() const;
     scenes::Sample& sample() { return *sample_; }
