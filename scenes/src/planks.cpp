@@ -7,8 +7,9 @@
 // Built: a pivot and `planks` particles in a horizontal row, joined by rigid
 // links, each link carrying the same plank picture, made to the links'
 // length, with its rotation measured, so a plank starts unrotated along its
-// horizontal link. Pictures are drawn unzoomed, so the chain is as long as
-// the window shows at zoom 1, whatever the number of planks.
+// horizontal link. The engine's picture pass places pictures unzoomed, so
+// the scene draws them itself, placed and scaled by the view, and they stay
+// on the chain at any zoom and pan.
 // Keys: S pushes the end of the chain to the right.
 // Saved: the pivot and the chain's end; the plank picture by its size
 // ("plank 19x20"), from which the same pixels are made again.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include <physics/physics.h>
+#include <platform/graphics.h>
 #include <platform/image.h>
 
 #include "kit/catalogue.h"
@@ -77,6 +79,30 @@ std::string plankkey(int width, int height) {
     return "plank " + std::to_string(width) + "x" + std::to_string(height);
 }
 
+// The engine's picture pass (drawphysicsimages) with the view's zoom: each
+// picture at its link's midpoint in the window, scaled by the zoom. Leaves
+// the default drawing state, as the engine's passes do.
+void drawzoomedpictures() {
+    for (const std::shared_ptr<physics::PhysicsImage>& listed : physics::imagelist) {
+        if (!listed || !listed->image || !listed->c) continue;
+        const physics::PhysicsImage& picture = *listed;
+        const physics::Constraint& c = *picture.c;
+        if (!c.v1 || !c.v2) continue;
+        platform::setcolor(picture.r, picture.g, picture.b);
+        platform::setalpha(picture.alph);
+        platform::setblend(picture.blendmode);
+        platform::setscale(picture.sclx * physics::zoomx, picture.scly * physics::zoomy);
+        platform::setrotation(-(physics::constraintangle(c) - picture.rotationoffset));
+        const WindowPoint middle = towindow((c.v1->X + c.v2->X) / 2, (c.v1->Y + c.v2->Y) / 2);
+        platform::drawimage(*picture.image, middle.x, middle.y, 0);
+    }
+    platform::setrotation(0.0f);
+    platform::setscale(1.0f, 1.0f);
+    platform::setcolor(255, 255, 255);
+    platform::setalpha(1.0f);
+    platform::setblend(platform::alphablend);
+}
+
 // The plank a key of plankkey names, made afresh; null for any other key.
 std::shared_ptr<platform::Image> plankfromkey(const std::string& key) {
     int width = 0;
@@ -103,6 +129,12 @@ public:
     }
     void keys(Input& input) override {
         for (int hit = input.hits(keypush); hit > 0; --hit) end_->addvelocity(push_, 0);
+    }
+    void draw() override {
+        physics::drawconstraints();
+        physics::drawverlets();
+        physics::drawpolysegs();
+        drawzoomedpictures();
     }
     std::vector<Knob> knobs() override {
         return {{.label = "planks", .value = &planks_, .low = 2, .high = 12, .rebuilds = true},

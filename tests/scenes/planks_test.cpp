@@ -24,12 +24,24 @@ double turn(double from, double to) {
     return difference == -180.0 ? 180.0 : difference;
 }
 
-// A drawn picture with the rotation in force when it was drawn.
+// A drawn picture with the rotation and scale in force when it was drawn.
 struct DrawnImage {
     const platform::Image* image;
     double x;
     double y;
     double rotation;
+    double scalex;
+    double scaley;
+};
+
+// Where the samples program's camera may be: zoomed about a point and
+// panned (the view offset).
+struct View {
+    float zoom;
+    float centrex;  // the zoom centre (window pixels)
+    float centrey;
+    float panx;  // added to the view offset the scene set (world units)
+    float pany;
 };
 
 class PlanksScene : public SceneWorld {
@@ -52,17 +64,23 @@ protected:
     std::vector<DrawnImage> drawnimages() const {
         std::vector<DrawnImage> drawn;
         double rotation = 0.0;
+        double scalex = 1.0;
+        double scaley = 1.0;
         for (const platform::Call& call : window.calls()) {
             if (call.name == "setrotation") rotation = call.args[0];
+            if (call.name == "setscale") {
+                scalex = call.args[0];
+                scaley = call.args[1];
+            }
             if (call.name == "drawimage") {
-                drawn.push_back({call.image, call.args[0], call.args[1], rotation});
+                drawn.push_back({call.image, call.args[0], call.args[1], rotation, scalex, scaley});
             }
         }
         return drawn;
     }
 
     // Each listed picture drawn once, in list order, on its link's midpoint in the window,
-    // turned as its link has turned; the largest turn drawn.
+    // scaled by the zoom and turned as its link has turned; the largest turn drawn.
     double expectplanksfollowlinks() const {
         const std::vector<DrawnImage> drawn = drawnimages();
         EXPECT_EQ(drawn.size(), physics::imagelist.size());
@@ -77,6 +95,8 @@ protected:
                 scenes::towindow((c.v1->X + c.v2->X) / 2, (c.v1->Y + c.v2->Y) / 2);
             EXPECT_NEAR(image.x, middle.x, 1e-2) << "plank " << i;
             EXPECT_NEAR(image.y, middle.y, 1e-2) << "plank " << i;
+            EXPECT_NEAR(image.scalex, listed->sclx * physics::zoomx, 1e-6) << "plank " << i;
+            EXPECT_NEAR(image.scaley, listed->scly * physics::zoomy, 1e-6) << "plank " << i;
             const double turned = turn(startdirection.at(listed.get()), direction(c));
             EXPECT_NEAR(turn(image.rotation, turned), 0.0, 1e-2) << "plank " << i;
             largest = std::max(largest, std::abs(turned));
@@ -98,28 +118,39 @@ TEST_F(PlanksScene, ListsOnePlankPerLink) {
     }
 }
 
-// A board longer along its link than across it, opaque, and brown: red over
-// green over blue in every pixel.
-// Pictures are drawn unzoomed, so only at zoom 1 do they lie on their links.
-TEST_F(PlanksScene, ShowsAtZoomOneForEveryNumberOfPlanks) {
+// However the camera zooms and pans, every number of planks is drawn along
+// its links, each plank as much larger or smaller as the chain.
+TEST_F(PlanksScene, ShowsAtEveryZoomAndPanForEveryNumberOfPlanks) {
+    const std::vector<View> views{
+        {.zoom = 1.0f, .centrex = 450, .centrey = 360, .panx = 0, .pany = 0},  // as built
+        {.zoom = 2.5f, .centrex = 450, .centrey = 360, .panx = -120, .pany = 45},
+        {.zoom = 0.4f, .centrex = 200, .centrey = 500, .panx = 300, .pany = -80},
+    };
     bool found = false;
     for (const scenes::Knob& knob : sample->knobs()) {
         if (knob.label != "planks") continue;
         found = true;
         int32_t& planks = *std::get<int32_t*>(knob.value);
         for (planks = static_cast<int32_t>(knob.low); planks <= knob.high; ++planks) {
-            rebuild();
-            recordstart();
-            EXPECT_EQ(physics::zoomx, 1.0f) << planks << " planks";
-            EXPECT_EQ(physics::zoomy, 1.0f) << planks << " planks";
-            EXPECT_EQ(physics::imagelist.size(), static_cast<size_t>(planks));
-            run(1);
-            expectplanksfollowlinks();
+            for (const View& view : views) {
+                SCOPED_TRACE(testing::Message() << planks << " planks, zoom " << view.zoom);
+                rebuild();
+                recordstart();
+                EXPECT_EQ(physics::imagelist.size(), static_cast<size_t>(planks));
+                physics::zoomcentrex = view.centrex;
+                physics::zoomcentrey = view.centrey;
+                physics::setzoom(view.zoom, view.zoom);
+                physics::setview(physics::viewx + view.panx, physics::viewy + view.pany);
+                run(1);
+                expectplanksfollowlinks();
+            }
         }
     }
     EXPECT_TRUE(found);
 }
 
+// A board longer along its link than across it, opaque, and brown: red over
+// green over blue in every pixel.
 TEST_F(PlanksScene, PlanksAreOpaqueBrownBoardsAlongTheirLinks) {
     for (const auto& listed : physics::imagelist) {
         ASSERT_NE(listed->image, nullptr);
