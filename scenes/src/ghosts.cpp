@@ -34,10 +34,10 @@ namespace {
 constexpr int keyghosts = 'G';
 constexpr int keyreveal = 'V';
 
-constexpr float top = 40.0f;         // where the ghosts and balls start
-constexpr float groundy = 560.0f;    // the world's bottom edge
-constexpr float labelbelow = 15.0f;  // of the ground
-constexpr float labelheight = 20.0f;
+constexpr float top = 40.0f;          // where the ghosts and balls start
+constexpr float groundy = 560.0f;     // the world's bottom edge
+constexpr float labelbelow = 15.0f;   // of the ground
+constexpr float labelheight = 20.0f;  // a line of text
 
 // The cup and its pile.
 constexpr float cupleft = 0.0f;
@@ -96,7 +96,7 @@ public:
         setdynamics();
         const Box scene{cupleft, top - ghostradius,
                         firstpivotx + pivotspacing + pendulumlength + weightradius,
-                        groundy + labelbelow + labelheight};
+                        groundy + labelbelow + 2 * labelheight};
         setworld(scene.left, scene.top, scene.right, scene.bottom);
         physics::boundsbottom = static_cast<int32_t>(groundy);
         outline({{scene.left, groundy}, {scene.right, groundy}});
@@ -120,7 +120,9 @@ public:
     }
     void draw() override {
         physics::drawphysics();
+        // The ground line lies on the world's bottom edge, which stops everything.
         label("ghosts fall through all", cupleft, groundy + labelbelow);
+        label("but the world's edge", cupleft, groundy + labelbelow + labelheight);
         label("balls on hidden particles", bowlx - bowlradius, groundy + labelbelow);
         label("drawn link", firstpivotx, groundy + labelbelow);
         label("hidden link", firstpivotx + pivotspacing, groundy + labelbelow);
