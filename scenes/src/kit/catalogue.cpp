@@ -9,11 +9,12 @@ std::span<const CatalogueEntry> catalogue() {
         CatalogueEntry{"the sandbox", "the sandbox program's scene, unchanged",
                        detail::makesandbox},
         CatalogueEntry{"rain",
-                       "piles of many particles. As written, soft contacts push each touching "
-                       "pair once a step, so a pile sinks into itself: 1,200 settle in "
-                       "overlapping columns, and at 20,000 some pass through the floor. Tick "
-                       "\"firm\" for 5 sub-steps, swept segments and coincident particles "
-                       "separated, which hold even 20,000 as a pile.",
+                       "piles of many particles, dropped from a grid, so they stack in columns. "
+                       "As written, soft contacts push each touching pair once a step, so the "
+                       "columns sink into one another (bars at 1,200) and at 20,000 some pass "
+                       "through the floor. Tick \"firm\" for 5 sub-steps, swept segments and "
+                       "coincident particles separated: particles hardly sink into each other "
+                       "and none leaves the box, even at 20,000.",
                        detail::makerain},
         CatalogueEntry{"cloth", "a hanging cloth that tears", detail::makecloth},
         CatalogueEntry{"rope bridge", "a bridge of links that break under heavy balls",
