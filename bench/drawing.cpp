@@ -81,19 +81,21 @@ std::unique_ptr<Screen> openscreen(bool window) {
 }
 
 // The sandbox with `particles`, then frames drawn as the program draws them,
-// without its pacing and without stepping the world between them.
-Run frames(int particles, bool window) {
+// without its pacing and without stepping the world between them, the ovals
+// filled by `fill`.
+Run frames(int particles, bool window, platform::sdl::OvalFill fill) {
     struct State {
         std::unique_ptr<Screen> screen;
         long lastcalls = 0;  // SDL draw calls in the last frame
     };
     const auto state = std::make_shared<State>();
-    return {[particles, window, state] {
+    return {[particles, window, fill, state] {
                 physics::shutdownphysics();
                 physics::initphysics();
                 sandboxwith(particles)();
                 state->screen = openscreen(window);
                 if (!state->screen) std::_Exit(1);  // the row then says the run failed
+                state->screen->backend().setovalfill(fill);
             },
             whole([state] {
                 const long before = state->screen->backend().drawcalls();
@@ -125,8 +127,13 @@ void drawing() {
         "## Drawing the sandbox through SDL, milliseconds per frame (median / 95th "
         "percentile)\n\n"
         "A frame: clear, the constraints', particles' and segments' passes, present; the "
-        "world is not stepped between frames. SDL calls: those that draw or present.\n\n");
-    std::printf("| scene | particles | frame | SDL calls per frame |\n|---|---|---|---|\n");
+        "world is not stepped between frames. Ovals as triangles (the mesh of rows) or as "
+        "stamps (copies from a texture of their shapes), side by side. SDL calls: those that "
+        "draw or present.\n\n");
+    std::printf(
+        "| scene | particles | ovals as | frame | per particle, microseconds | SDL calls per "
+        "frame |\n|---|---|---|---|---|---|\n");
+    using platform::sdl::OvalFill;
     struct Target {
         const char* name;
         bool window;
@@ -135,21 +142,33 @@ void drawing() {
         int particles;
         int fillto;  // 0: the sandbox as it starts
     };
+    struct Fill {
+        const char* name;
+        OvalFill fill;
+    };
     for (const Target& target :
          {Target{"sandbox, software renderer in memory", false}, Target{"sandbox, window", true}}) {
         for (const Size& size : {Size{1214, 0}, Size{20000, 20000}}) {
-            Timing timing;
-            if (target.window && !hasdisplay()) {
-                timing.skipped = true;
-                timing.note = "skipped: no display (run under xvfb-run)";
-            } else {
-                timing = measure(frames(size.fillto, target.window));
+            for (const Fill& fill :
+                 {Fill{"triangles", OvalFill::triangles}, Fill{"stamps", OvalFill::stamps}}) {
+                Timing timing;
+                if (target.window && !hasdisplay()) {
+                    timing.skipped = true;
+                    timing.note = "skipped: no display (run under xvfb-run)";
+                } else {
+                    timing = measure(frames(size.fillto, target.window, fill.fill));
+                }
+                char perparticle[32] = "-";
+                if (!timing.skipped) {
+                    std::snprintf(perparticle, sizeof perparticle, "%.3f",
+                                  timing.median * 1000.0 / size.particles);
+                }
+                const std::string calls =
+                    timing.skipped ? "-" : std::to_string(static_cast<long>(timing.figures.at(0)));
+                std::printf("| %s | %d | %s | %s | %s | %s |\n", target.name, size.particles,
+                            fill.name, cell(timing).c_str(), perparticle, calls.c_str());
+                std::fflush(stdout);
             }
-            const std::string calls =
-                timing.skipped ? "-" : std::to_string(static_cast<long>(timing.figures.at(0)));
-            std::printf("| %s | %d | %s | %s |\n", target.name, size.particles,
-                        cell(timing).c_str(), calls.c_str());
-            std::fflush(stdout);
         }
     }
     std::printf("\n");

@@ -2,6 +2,8 @@
 // software renderer drawing into a surface in memory, which needs no display,
 // or with PHYSICS_TEST_RENDERER=window set, the accelerated renderer of a
 // real window (run under xvfb-run), to check that both give the same pixels.
+// A canvas is square, 64 pixels unless a test needs more room, and its
+// surface in memory is RGBA32 unless a test names another format.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <platform/clock.h>
 #include <platform/sdl/rendererbackend.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -83,14 +86,26 @@ public:
         return found;
     }
 
+    // The largest difference of one channel, alpha included, from the other
+    // frame's same pixel.
+    int largestdifference(const Frame& other) const {
+        int largest = 0;
+        for (std::size_t i = 0; i < rgba_.size(); ++i) {
+            largest = std::max(largest, std::abs(rgba_[i] - other.rgba_[i]));
+        }
+        return largest;
+    }
+
 private:
     int size_;
     std::vector<Uint8> rgba_;
 };
 
-class Canvas : public ::testing::Test {
+template <int Size, Uint32 Format = SDL_PIXELFORMAT_RGBA32>
+class CanvasOf : public ::testing::Test {
 protected:
-    static constexpr int size = 64;
+    static constexpr int size = Size;
+    static constexpr Uint32 format = Format;
 
     void SetUp() override {
         const char* renderer = std::getenv("PHYSICS_TEST_RENDERER");
@@ -101,7 +116,7 @@ protected:
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
             ASSERT_NE(renderer_, nullptr) << "no accelerated renderer: " << SDL_GetError();
         } else {
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, Format);
             renderer_ = SDL_CreateSoftwareRenderer(surface_);
         }
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -159,3 +174,5 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::ScopedBackend> use_;
 };
+
+using Canvas = CanvasOf<64>;

@@ -34,4 +34,25 @@ Blending blending(int mode, float alpha) {
     }
 }
 
+std::optional<SDL_BlendMode> stampblending(const Blending& blend, bool software) {
+    switch (blend.mode) {
+        case SDL_BLENDMODE_NONE:
+            // Replacing would copy the outside too; opaque, blending is the same.
+            if (blend.alpha == 255) return SDL_BLENDMODE_BLEND;
+            return std::nullopt;
+        case SDL_BLENDMODE_MOD:
+            // src * dst + dst * (1 - src alpha): src * dst inside, and dst
+            // outside, where modulating would darken it.
+            return SDL_BLENDMODE_MUL;
+        case SDL_BLENDMODE_BLEND:
+            // The software renderer blends a tinted copy as src * a / 255 +
+            // dst * (255 - a) / 255, its triangles as dst + (src - dst) * a / 256
+            // or near it: up to 2 apart in a channel unless opaque.
+            if (software && blend.alpha != 255) return std::nullopt;
+            return blend.mode;  // alpha 0 outside leaves dst
+        default:
+            return blend.mode;  // adding, alpha 0 outside adds nothing
+    }
+}
+
 }  // namespace platform::sdl

@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace platform::sdl {
 
 struct Blending {
@@ -27,5 +29,12 @@ struct Blending {
 
 // Any mode other than 1..5 blends as 3.
 Blending blending(int mode, float alpha);
+
+// The mode that draws an oval's stamp (ovalstamps.h), white inside and
+// transparent black outside, tinted by the shape's colour, with the same
+// pixels as the shape's triangles drawn by `blend`; nullopt where none does.
+// `software`: on SDL's software renderer, whose copies blend a partly
+// transparent colour with other rounding than its triangles.
+std::optional<SDL_BlendMode> stampblending(const Blending& blend, bool software);
 
 }  // namespace platform::sdl

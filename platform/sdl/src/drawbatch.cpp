@@ -3,17 +3,18 @@
 namespace platform::sdl {
 
 bool DrawBatch::Run::operator==(const Run& other) const {
-    return kind == other.kind && mode == other.mode && color.r == other.color.r &&
-           color.g == other.color.g && color.b == other.color.b && color.a == other.color.a;
+    return kind == other.kind && mode == other.mode && texture == other.texture &&
+           color.r == other.color.r && color.g == other.color.g && color.b == other.color.b &&
+           color.a == other.color.a;
 }
 
-Mesh& DrawBatch::triangles(SDL_BlendMode mode) {
-    begin({Kind::triangles, mode, {0, 0, 0, 0}});
+Mesh& DrawBatch::triangles(SDL_BlendMode mode, SDL_Texture* texture) {
+    begin({Kind::triangles, mode, texture, {0, 0, 0, 0}});
     return mesh_;
 }
 
 std::vector<SDL_Point>& DrawBatch::points(SDL_BlendMode mode, SDL_Color color) {
-    begin({Kind::points, mode, color});
+    begin({Kind::points, mode, nullptr, color});
     return points_;
 }
 
@@ -25,10 +26,12 @@ void DrawBatch::begin(const Run& run) {
 
 void DrawBatch::flush() {
     if (mesh_.indices.empty() && points_.empty()) return;
-    // Geometry without a texture blends by the renderer's draw blend mode too.
+    // Geometry without a texture blends by the renderer's draw blend mode,
+    // with one by the texture's.
     SDL_SetRenderDrawBlendMode(renderer_, run_.mode);
+    if (run_.texture) SDL_SetTextureBlendMode(run_.texture, run_.mode);
     if (run_.kind == Kind::triangles) {
-        SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
+        SDL_RenderGeometry(renderer_, run_.texture, mesh_.vertices.data(),
                            static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
                            static_cast<int>(mesh_.indices.size()));
     } else {

@@ -1,6 +1,6 @@
 // The ovals and lines of a pass gathered into as few SDL draw calls as keep
-// their order. Triangles without a texture take their colour and alpha from
-// their vertices, so ovals start a new call only when the blend mode changes;
+// their order. Triangles take their colour and alpha from their vertices, so
+// ovals start a new call only when the blend mode or the texture changes;
 // points take the renderer's one draw colour, so lines start one when the
 // blend mode, the colour or the alpha changes. Anything drawn past the batch
 // (an image, a clear, a present, a read of the pixels) must flush it first.
@@ -18,9 +18,10 @@ class DrawBatch {
 public:
     explicit DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // Where to add the triangles of shapes blended by `mode`; what is
-    // pending in any other run is drawn first.
-    Mesh& triangles(SDL_BlendMode mode);
+    // Where to add the triangles of shapes blended by `mode`, textured by
+    // `texture` when it is not null; what is pending in any other run is
+    // drawn first.
+    Mesh& triangles(SDL_BlendMode mode, SDL_Texture* texture = nullptr);
     // Where to add the pixels of lines blended by `mode` in `color`, likewise.
     std::vector<SDL_Point>& points(SDL_BlendMode mode, SDL_Color color);
 
@@ -35,7 +36,8 @@ private:
     struct Run {
         Kind kind = Kind::triangles;
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_Color color{0, 0, 0, 0};  // of points only
+        SDL_Texture* texture = nullptr;  // of triangles only
+        SDL_Color color{0, 0, 0, 0};     // of points only
 
         bool operator==(const Run& other) const;
     };

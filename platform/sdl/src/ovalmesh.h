@@ -22,7 +22,9 @@ struct Mesh {
 // anchor, `width` by `height` before the placement's scale and rotation,
 // limited to the rows and columns of `clip`; nothing when the box is empty.
 // The mesh may hold other shapes already: they stay, drawn before this one.
+// Every vertex takes the texture coordinate `texel`, which matters only when
+// the mesh is drawn with a texture.
 void addoval(Mesh& mesh, const Placement& placement, float width, float height, SDL_Color color,
-             const SDL_Rect& clip);
+             const SDL_Rect& clip, SDL_FPoint texel = {0, 0});
 
 }  // namespace platform::sdl

@@ -18,6 +18,19 @@ namespace platform::sdl {
 class TextureCache;
 class TextImages;
 class DrawBatch;
+class OvalStamps;
+
+/// How a backend fills ovals. Both cover the same pixels with the same colours.
+enum class OvalFill {
+    /// Every oval as triangles, one run of pixels to each row.
+    triangles,
+    /// An oval that is neither turned nor scaled, whose box is whole pixels
+    /// and at most 64 pixels each way, copied from a texture that holds its
+    /// shape: about the cost of copying its pixels. As triangles: every other
+    /// oval, one in solidblend below alpha 1, and on SDL's software renderer
+    /// one in alphablend below alpha 1 (its copies round that blend another way).
+    stamps,
+};
 
 /// The drawing layer's backend on an SDL renderer: a window's, or a software
 /// renderer on a surface in memory. Lines and ovals are held back and drawn in
@@ -27,12 +40,18 @@ class PLATFORM_API RendererBackend final : public Backend {
 public:
     /// Draws with `renderer`, which must outlive the backend; flip(-1) paces
     /// to `hertz` frames per second on `clock`.
-    RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock);
+    RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock,
+                    OvalFill ovalfill = OvalFill::stamps);
     /// Draws what is held back.
     ~RendererBackend() override;
 
     /// The drawing state the calls so far leave, held to its ranges.
     const DrawState& state() const { return state_; }
+
+    /// How later ovals are filled.
+    void setovalfill(OvalFill fill) { ovalfill_ = fill; }
+    /// How ovals are filled.
+    OvalFill ovalfill() const { return ovalfill_; }
 
     /// Draws the lines and ovals held back. Call it before reading the
     /// renderer's pixels or drawing on the renderer other than through the
@@ -67,6 +86,9 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextImages> text_;  // after textures_: goes first, forgetting its textures
     std::unique_ptr<DrawBatch> batch_;
+    std::unique_ptr<OvalStamps> stamps_;  // goes before batch_, which the destructor empties
+    OvalFill ovalfill_;
+    bool software_;        // SDL's software renderer
     long othercalls_ = 0;  // draw calls made outside the batch
 };
 

@@ -1,0 +1,57 @@
+// The pixels of a filled ellipse, row by row: in each pixel row, the run of
+// pixels whose centres lie inside. The triangle mesh and the stamps both take
+// their pixels from here, so they cover the same ones.
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "placement.h"
+
+namespace platform::sdl {
+
+// Calls row(y, left, right) for each row of the ellipse inscribed in the box
+// from the placement's anchor, `width` by `height` before the placement's
+// scale and rotation, limited to the rows and columns of `clip`, top to
+// bottom; `right` is inclusive. Nothing when the box is empty.
+template <typename Row>
+void ovalrows(const Placement& placement, float width, float height, const SDL_Rect& clip,
+              Row&& row) {
+    // The ellipse is centre + M u for |u| <= 1, M's columns being where the
+    // placement takes the two radii.
+    const SDL_FPoint corner = placement.place(0, 0);
+    const SDL_FPoint centre = placement.place(width / 2, height / 2);
+    const SDL_FPoint across = placement.place(width / 2, 0);
+    const SDL_FPoint down = placement.place(0, height / 2);
+    const double m00 = across.x - corner.x, m10 = across.y - corner.y;
+    const double m01 = down.x - corner.x, m11 = down.y - corner.y;
+    // A point d from the centre is inside when d' (M M')^-1 d <= 1.
+    const double p = m00 * m00 + m01 * m01;  // M M' = [p r; r s]
+    const double r = m00 * m10 + m01 * m11;
+    const double s = m10 * m10 + m11 * m11;
+    const double det = p * s - r * r;
+    if (!(det > 0.0)) return;  // an empty box, or one scaled flat
+
+    const double cx = centre.x, cy = centre.y;
+    const double reach = std::sqrt(s);  // half the ellipse's height
+    const int firstrow = std::max(clip.y, static_cast<int>(std::ceil(cy - reach - 0.5)));
+    const int lastrow =
+        std::min(clip.y + clip.h - 1, static_cast<int>(std::floor(cy + reach - 0.5)));
+    for (int y = firstrow; y <= lastrow; ++y) {
+        // With (M M')^-1 = [s -r; -r p] / det, the row's centres at height dy
+        // are inside for s dx^2 - 2 r dy dx + p dy^2 - det <= 0.
+        const double dy = y + 0.5 - cy;
+        const double disc = r * r * dy * dy - s * (p * dy * dy - det);
+        if (disc < 0.0) continue;
+        const double root = std::sqrt(disc);
+        const double low = cx + (r * dy - root) / s;
+        const double high = cx + (r * dy + root) / s;
+        const int left = std::max(clip.x, static_cast<int>(std::ceil(low - 0.5)));
+        const int right = std::min(clip.x + clip.w - 1, static_cast<int>(std::floor(high - 0.5)));
+        if (left <= right) row(y, left, right);
+    }
+}
+
+}  // namespace platform::sdl

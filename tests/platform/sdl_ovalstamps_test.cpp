@@ -1,0 +1,141 @@
+// Ovals drawn from stamps must give the pixels of the same ovals drawn as
+// triangles: every size up to past the largest stamp, at every blend mode and
+// several alphas, over a background of many colours, on the software
+// renderer's surface formats and on a window's renderer.
+#include <gtest/gtest.h>
+
+#include <platform/graphics.h>
+#include <platform/image.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "canvas.h"
+
+namespace {
+
+using platform::sdl::OvalFill;
+
+// Big enough that a few hundred ovals of up to 81 pixels overlap little.
+constexpr int canvassize = 512;
+constexpr int largestbox = 81;  // past the largest stamp, so both fills show
+
+// Every colour channel changes across the canvas, so each blend meets many.
+std::shared_ptr<platform::Image> gradient() {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < canvassize; ++y) {
+        for (int x = 0; x < canvassize; ++x) {
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(x * 255 / canvassize),
+                                         static_cast<std::uint8_t>(y * 255 / canvassize),
+                                         static_cast<std::uint8_t>((x + 3 * y) % 256), 255});
+        }
+    }
+    return std::make_shared<platform::Image>(canvassize, canvassize, std::move(pixels));
+}
+
+struct Oval {
+    float x, y, width, height;
+    int r, g, b;
+    float rotation, scale;
+};
+
+// Every box width from 0 to largestbox with four heights each: the same, one
+// more (odd with even), the mirror size, and a scattered one; at places that
+// leave some partly or wholly off the canvas; a few between pixels, a few
+// turned or scaled.
+std::vector<Oval> ovals() {
+    std::mt19937 random(7);
+    const auto upto = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    std::vector<Oval> all;
+    for (int width = 0; width <= largestbox; ++width) {
+        for (int height : {width, width + 1, largestbox - width, width * 37 % (largestbox + 1)}) {
+            const int reach = std::max(width, height);
+            auto x = static_cast<float>(upto(-reach, canvassize));
+            auto y = static_cast<float>(upto(-reach, canvassize));
+            if (upto(0, 15) == 0) x += 0.5f;
+            const auto rotation = static_cast<float>(upto(0, 15) == 0 ? upto(-180, 180) : 0);
+            const float scale = upto(0, 15) == 0 ? 1.5f : 1.0f;
+            all.push_back({x, y, static_cast<float>(width), static_cast<float>(height),
+                           upto(0, 255), upto(0, 255), upto(0, 255), rotation, scale});
+        }
+    }
+    return all;
+}
+
+// The canvas after the background and the ovals, and the SDL calls the ovals took.
+struct Drawing {
+    Frame pixels;
+    long calls;
+};
+
+template <typename Canvas>
+class SdlOvalStamps : public Canvas {
+protected:
+    // The ovals over the background, drawn in `mode` at `alpha`.
+    Drawing draw(OvalFill fill, int mode, float alpha) {
+        this->backend->setovalfill(fill);
+        platform::setblend(platform::solidblend);
+        platform::setalpha(1);
+        platform::setcolor(255, 255, 255);
+        platform::drawimage(*background_, 0, 0);
+        this->backend->flush();
+        const long before = this->backend->drawcalls();
+        platform::setblend(mode);
+        platform::setalpha(alpha);
+        for (const Oval& oval : ovals_) {
+            platform::setcolor(oval.r, oval.g, oval.b);
+            platform::setrotation(oval.rotation);
+            platform::setscale(oval.scale, oval.scale);
+            platform::drawoval(oval.x, oval.y, oval.width, oval.height);
+        }
+        Frame pixels = this->frame();
+        return {std::move(pixels), this->backend->drawcalls() - before};
+    }
+
+private:
+    std::shared_ptr<platform::Image> background_ = gradient();
+    std::vector<Oval> ovals_ = ovals();
+};
+
+using Targets =
+    ::testing::Types<CanvasOf<canvassize, SDL_PIXELFORMAT_RGBA32>,
+                     CanvasOf<canvassize, SDL_PIXELFORMAT_ARGB8888>,  // the benchmark's
+                     CanvasOf<canvassize, SDL_PIXELFORMAT_RGB888>>;   // a window's, no alpha
+TYPED_TEST_SUITE(SdlOvalStamps, Targets);
+
+TYPED_TEST(SdlOvalStamps, GiveThePixelsOfTriangles) {
+    if (!this->inmemory() && this->format != SDL_PIXELFORMAT_RGBA32) {
+        GTEST_SKIP() << "one window, whatever the format";
+    }
+    constexpr int othermode = 0;  // blends as alphablend
+    for (int mode : {platform::maskblend, platform::solidblend, platform::alphablend,
+                     platform::lightblend, platform::shadeblend, othermode}) {
+        for (float alpha : {0.0f, 0.3f, 0.5f, 0.7f, 1.0f}) {
+            const Drawing triangles = this->draw(OvalFill::triangles, mode, alpha);
+            const Drawing stamps = this->draw(OvalFill::stamps, mode, alpha);
+            EXPECT_EQ(stamps.pixels.differences(triangles.pixels), 0)
+                << "mode " << mode << ", alpha " << alpha << ": off by up to "
+                << stamps.pixels.largestdifference(triangles.pixels);
+            EXPECT_EQ(stamps.pixels.largestdifference(triangles.pixels), 0)
+                << "mode " << mode << ", alpha " << alpha << ": alpha channel";
+
+            // On the software renderer stamps and triangles alternate, as the
+            // sizes cross the largest stamp, each run a call of its own: more
+            // calls show the stamps. Other renderers draw both in one call.
+            if (!this->inmemory()) continue;
+            const bool nothing = mode == platform::maskblend && alpha < 0.5f;
+            const bool replacing = mode == platform::solidblend && alpha < 1.0f;
+            const bool roundedapart =
+                alpha < 1.0f && (mode == platform::alphablend || mode == othermode);
+            const bool stamped = !nothing && !replacing && !roundedapart;
+            EXPECT_EQ(stamps.calls > triangles.calls, stamped)
+                << "mode " << mode << ", alpha " << alpha << ": " << stamps.calls << " calls, "
+                << triangles.calls << " as triangles";
+        }
+    }
+}
+
+}  // namespace
