@@ -20,8 +20,16 @@ constexpr double cellwidening = 1.5;
 constexpr double roundingallowance = 1e-9;
 
 // Filing again costs about as much as reading the entries once; below this
-// many left behind it is not worth it.
-constexpr int32_t fewleftbehind = 64;
+// many arrivals without room, or this share of the members, it is not worth it.
+constexpr size_t fewarrivals = 64;
+constexpr size_t membersperarrival = 4;
+
+// Room a cell keeps for members that arrive during a pass, beyond the ones
+// filed in it: most pushes carry a particle to a neighbouring cell that
+// already holds some, and an empty cell is rarely entered.
+int32_t room(int32_t filed) {
+    return filed == 0 ? 0 : filed / 2 + 1;
+}
 
 bool finite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
@@ -34,7 +42,7 @@ void ParticleGrid::build(const std::vector<float>& x, const std::vector<float>& 
     slots_.assign(x.size(), Slot{});
     columns_ = rows_ = 0;
     pending_.clear();
-    members_ = leftbehind_ = 0;
+    members_ = 0;
     if (members.empty()) {
         file();
         return;
@@ -71,13 +79,16 @@ void ParticleGrid::build(const std::vector<float>& x, const std::vector<float>& 
 
 void ParticleGrid::file() {
     const size_t cells = static_cast<size_t>(columns_) * rows_;
+    count_.assign(cells, 0);
+    for (const auto& [cell, entry] : pending_) ++count_[cell];
     start_.assign(cells + 1, 0);
-    for (const auto& [cell, entry] : pending_) ++start_[cell + 1];
-    for (size_t cell = 1; cell <= cells; ++cell) start_[cell] += start_[cell - 1];
-    filed_.resize(pending_.size());
-    nextfree_.assign(start_.begin(), start_.end() - 1);
+    for (size_t cell = 0; cell < cells; ++cell) {
+        start_[cell + 1] = start_[cell] + count_[cell] + room(count_[cell]);
+    }
+    filed_.resize(start_[cells]);
+    count_.assign(cells, 0);
     for (const auto& [cell, entry] : pending_) {
-        const int32_t k = nextfree_[cell]++;
+        const int32_t k = start_[cell] + count_[cell]++;
         filed_[k] = entry;
         slots_[entry.index] = {cell, k};
     }
@@ -86,17 +97,19 @@ void ParticleGrid::file() {
     firstarrival_.assign(cells, none);
     arrivalsinrow_.assign(rows_, 0);
     members_ = static_cast<int32_t>(pending_.size());
-    leftbehind_ = 0;
     pending_.clear();
 }
 
 void ParticleGrid::tidy() {
-    if (leftbehind_ < fewleftbehind || leftbehind_ < members_) return;
+    if (arrivals_.size() < fewarrivals ||
+        arrivals_.size() * membersperarrival < static_cast<size_t>(members_)) {
+        return;
+    }
     pending_.clear();
     const int32_t cells = columns_ * rows_;
     for (int32_t cell = 0; cell < cells; ++cell) {
-        for (int32_t k = start_[cell]; k < start_[cell + 1]; ++k) {
-            if (filed_[k].index != none) pending_.push_back({cell, filed_[k]});
+        for (int32_t k = start_[cell]; k < start_[cell] + count_[cell]; ++k) {
+            pending_.push_back({cell, filed_[k]});
         }
         for (int32_t k = firstarrival_[cell]; k != none; k = nextarrival_[k]) {
             if (arrivals_[k].index != none) pending_.push_back({cell, arrivals_[k]});
@@ -115,13 +128,24 @@ ParticleGrid::Entry& ParticleGrid::entryof(const Slot& slot) {
     return slot.entry < filed ? filed_[slot.entry] : arrivals_[slot.entry - filed];
 }
 
+// A filed entry's place is taken by its cell's last, so the cell's run
+// stays whole; an arrival is only marked, its list being short-lived.
 void ParticleGrid::leave(int32_t i) {
     Slot& slot = slots_[i];
     if (slot.cell == nocell) return;
-    entryof(slot).index = none;
+    const auto filed = static_cast<int32_t>(filed_.size());
+    if (slot.entry < filed) {
+        const int32_t last = start_[slot.cell] + --count_[slot.cell];
+        if (slot.entry != last) {
+            filed_[slot.entry] = filed_[last];
+            slots_[filed_[slot.entry].index].entry = slot.entry;
+        }
+    } else {
+        arrivals_[slot.entry - filed].index = none;
+        --arrivalsinrow_[slot.cell / columns_];
+    }
     slot = Slot{};
     --members_;
-    ++leftbehind_;
 }
 
 void ParticleGrid::place(int32_t i, float x, float y) {
@@ -135,21 +159,25 @@ void ParticleGrid::place(int32_t i, float x, float y) {
         return;
     }
     leave(i);
-    if (cell != nocell) {
-        const auto k = static_cast<int32_t>(arrivals_.size());
-        arrivals_.push_back({x, y, i});
-        nextarrival_.push_back(firstarrival_[cell]);
-        firstarrival_[cell] = k;
-        ++arrivalsinrow_[cell / columns_];
-        slot = {cell, static_cast<int32_t>(filed_.size()) + k};
-        ++members_;
+    if (cell == nocell) return;
+    ++members_;
+    if (start_[cell] + count_[cell] < start_[cell + 1]) {
+        const int32_t k = start_[cell] + count_[cell]++;
+        filed_[k] = {x, y, i};
+        slot = {cell, k};
+        return;
     }
+    const auto k = static_cast<int32_t>(arrivals_.size());
+    arrivals_.push_back({x, y, i});
+    nextarrival_.push_back(firstarrival_[cell]);
+    firstarrival_[cell] = k;
+    ++arrivalsinrow_[cell / columns_];
+    slot = {cell, static_cast<int32_t>(filed_.size()) + k};
     tidy();
 }
 
 void ParticleGrid::remove(int32_t i) {
     leave(i);
-    tidy();
 }
 
 void ParticleGrid::gather(double x, double y, double reach, int32_t after,
@@ -158,7 +186,7 @@ void ParticleGrid::gather(double x, double y, double reach, int32_t after,
     const double widened = reach * (1.0 + roundingallowance);
     const int32_t left = column(x - widened), right = column(x + widened);
     const int32_t top = row(y - widened), bottom = row(y + widened);
-    // Entries left behind have index `none`, which is never above `after`.
+    // Arrivals that left have index `none`, which is never above `after`.
     const auto take = [&](const Entry& entry) {
         if (entry.index > after && std::fabs(entry.x - x) < reach &&
             std::fabs(entry.y - y) < reach) {
@@ -168,7 +196,10 @@ void ParticleGrid::gather(double x, double y, double reach, int32_t after,
     for (int32_t cy = top; cy <= bottom; ++cy) {
         const int32_t first = cy * columns_ + left;
         const int32_t last = cy * columns_ + right;
-        for (int32_t k = start_[first]; k < start_[last + 1]; ++k) take(filed_[k]);
+        for (int32_t cell = first; cell <= last; ++cell) {
+            const int32_t end = start_[cell] + count_[cell];
+            for (int32_t k = start_[cell]; k < end; ++k) take(filed_[k]);
+        }
         if (arrivalsinrow_[cy] == 0) continue;
         for (int32_t cell = first; cell <= last; ++cell) {
             for (int32_t k = firstarrival_[cell]; k != none; k = nextarrival_[k]) {

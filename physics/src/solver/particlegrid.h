@@ -29,14 +29,14 @@ public:
 
 private:
     static constexpr int32_t nocell = -1;
-    static constexpr int32_t none = -1;  // no entry; also the index of an entry left behind
+    static constexpr int32_t none = -1;  // no entry; also the index of an arrival that left
 
     // A member's centre as the grid last saw it, so a search reads no
     // particle records.
     struct Entry {
         float x;
         float y;
-        int32_t index;  // the member, or `none` once it has left this entry
+        int32_t index;  // the member, or `none` once it has left an arrival
     };
 
     // Where a member's entry is. Entries are numbered through the filed ones
@@ -61,8 +61,8 @@ private:
     void leave(int32_t i);
     // Files every entry in `pending_` cell by cell and forgets the arrivals.
     void file();
-    // Files the entries again once more of them are left behind than in use,
-    // so that searches read mostly members.
+    // Files the entries again once the arrivals without room are many, so
+    // that searches read mostly the cells' own runs.
     void tidy();
 
     double originx_ = 0.0;
@@ -70,20 +70,21 @@ private:
     double inversesize_ = 0.0;  // 1 / the cell size
     int32_t columns_ = 0;
     int32_t rows_ = 0;
-    // Cell c's filed entries are filed_[start_[c] .. start_[c + 1]), cell
-    // after cell in row order, so the cells of one row that a search covers
-    // are one run of entries.
+    // Cell c's entries are filed_[start_[c] .. start_[c] + count_[c]), with
+    // room up to start_[c + 1] for members that arrive, cell after cell in
+    // row order. A member that leaves a cell is replaced by the cell's last
+    // entry, so a search reads members only.
     std::vector<int32_t> start_;
+    std::vector<int32_t> count_;
     std::vector<Entry> filed_;
-    // Arrivals: a list per cell, newest first, and a count per row so that a
-    // search skips rows without any.
+    // Arrivals at a cell with no room left: a list per cell, newest first,
+    // and a count per row so that a search skips rows without any.
     std::vector<Entry> arrivals_;
     std::vector<int32_t> nextarrival_;
     std::vector<int32_t> firstarrival_;
     std::vector<int32_t> arrivalsinrow_;
     std::vector<Slot> slots_;  // one per particle
     int32_t members_ = 0;      // entries in use
-    int32_t leftbehind_ = 0;   // entries whose member has left them
     // Entries with their cells, waiting to be filed, and where the next
     // entry of each cell goes while they are.
     std::vector<std::pair<int32_t, Entry>> pending_;
