@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "blending.h"
 #include "drawbatch.h"
 #include "linepixels.h"
 #include "ovalmesh.h"
+#include "ovalstamps.h"
 #include "placement.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/events.h"
@@ -23,14 +25,42 @@ SDL_Color shapecolor(const DrawState& state, const Blending& blend) {
             static_cast<Uint8>(state.blue), blend.alpha};
 }
 
+bool whole(float value) {
+    return std::isfinite(value) && value == std::floor(value);
+}
+
+// Whether an oval of this box, drawn in this state, looks the same wherever
+// its whole-pixel corner is, and has a stamp.
+bool stampable(const DrawState& state, float width, float height) {
+    constexpr auto largest = static_cast<float>(OvalStamps::largest);
+    return state.rotation == 0.0f && state.scalex == 1.0f && state.scaley == 1.0f && whole(width) &&
+           whole(height) && width >= 1.0f && height >= 1.0f && width <= largest &&
+           height <= largest;
+}
+
+bool overlaps(const SDL_FRect& box, const SDL_Rect& clip) {
+    return box.x < static_cast<float>(clip.x + clip.w) &&
+           box.x + box.w > static_cast<float>(clip.x) &&
+           box.y < static_cast<float>(clip.y + clip.h) &&
+           box.y + box.h > static_cast<float>(clip.y);
+}
+
+bool issoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-RendererBackend::RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock)
+RendererBackend::RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock, OvalFill ovalfill)
     : renderer_(renderer),
       pacer_(clock, hertz),
       textures_(std::make_unique<TextureCache>(renderer)),
       text_(std::make_unique<TextImages>(*textures_)),
-      batch_(std::make_unique<DrawBatch>(renderer)) {}
+      batch_(std::make_unique<DrawBatch>(renderer)),
+      stamps_(std::make_unique<OvalStamps>(renderer)),
+      ovalfill_(ovalfill),
+      software_(issoftware(renderer)) {}
 
 RendererBackend::~RendererBackend() {
     flush();
@@ -72,8 +102,31 @@ void RendererBackend::drawline(float x1, float y1, float x2, float y2, int lastp
 void RendererBackend::drawoval(float x, float y, float width, float height) {
     const Blending blend = blending(state_.blend, state_.alpha);
     if (blend.drawsnothing()) return;
-    addoval(batch_->triangles(blend.mode), Placement(x, y, state_), width, height,
-            shapecolor(state_, blend), area());
+    const Placement placement(x, y, state_);
+    const SDL_Color color = shapecolor(state_, blend);
+    const SDL_Rect clip = area();
+    const std::optional<SDL_BlendMode> stampmode =
+        ovalfill_ == OvalFill::stamps ? stampblending(blend, software_) : std::nullopt;
+    SDL_Texture* atlas = stampmode ? stamps_->atlas() : nullptr;
+    if (!atlas) {
+        addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);
+    } else if (stampable(state_, width, height) && whole(x) && whole(y)) {
+        const SDL_FRect box{x, y, width, height};
+        if (!overlaps(box, clip)) return;  // no pixel to draw
+        // Within the output, every value is a small whole number.
+        const SDL_Rect source =
+            stamps_->find(static_cast<int>(width), static_cast<int>(height), *batch_);
+        OvalStamps::addquad(batch_->triangles(*stampmode, atlas), source, static_cast<int>(x),
+                            static_cast<int>(y), color);
+    } else if (!software_) {
+        // Tinting white gives exactly the vertex colour here (not on SDL's
+        // software renderer, which fills textured triangles another way), so
+        // these triangles share the stamps' SDL calls.
+        addoval(batch_->triangles(*stampmode, atlas), placement, width, height, color, clip,
+                OvalStamps::white());
+    } else {
+        addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);
+    }
 }
 
 void RendererBackend::drawimage(const Image& image, float x, float y, int frame) {
