@@ -150,7 +150,7 @@ void drawing() {
          {Target{"sandbox, software renderer in memory", false}, Target{"sandbox, window", true}}) {
         for (const Size& size : {Size{1214, 0}, Size{20000, 20000}}) {
             for (const Fill& fill :
-                 {Fill{"triangles", OvalFill::triangles}, Fill{"stamps", OvalFill::stamps}}) {
+                 {Fill{"triangles", OvalFill::triangles}, Fill{"copies", OvalFill::copies}}) {
                 Timing timing;
                 if (target.window && !hasdisplay()) {
                     timing.skipped = true;

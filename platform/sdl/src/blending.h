@@ -24,6 +24,10 @@ struct Blending {
     int threshold;
 
     bool masked() const { return threshold >= 0; }
+    // Whether a shape drawn so replaces each pixel it covers with its colour.
+    bool opaque() const {
+        return alpha == 255 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE);
+    }
     bool drawsnothing() const { return threshold > 255; }
 };
 

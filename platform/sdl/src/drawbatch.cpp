@@ -13,6 +13,11 @@ Mesh& DrawBatch::triangles(SDL_BlendMode mode, SDL_Texture* texture) {
     return mesh_;
 }
 
+OvalLayer* DrawBatch::layer(const SDL_Rect& area) {
+    begin({Kind::layer, SDL_BLENDMODE_BLEND, nullptr, {0, 0, 0, 0}});
+    return layer_.fit(area) ? &layer_ : nullptr;
+}
+
 std::vector<SDL_Point>& DrawBatch::points(SDL_BlendMode mode, SDL_Color color) {
     begin({Kind::points, mode, nullptr, color});
     return points_;
@@ -25,12 +30,14 @@ void DrawBatch::begin(const Run& run) {
 }
 
 void DrawBatch::flush() {
-    if (mesh_.indices.empty() && points_.empty()) return;
+    if (mesh_.indices.empty() && points_.empty() && layer_.empty()) return;
     // Geometry without a texture blends by the renderer's draw blend mode,
     // with one by the texture's.
     SDL_SetRenderDrawBlendMode(renderer_, run_.mode);
     if (run_.texture) SDL_SetTextureBlendMode(run_.texture, run_.mode);
-    if (run_.kind == Kind::triangles) {
+    if (run_.kind == Kind::layer) {
+        layer_.draw();
+    } else if (run_.kind == Kind::triangles) {
         SDL_RenderGeometry(renderer_, run_.texture, mesh_.vertices.data(),
                            static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
                            static_cast<int>(mesh_.indices.size()));

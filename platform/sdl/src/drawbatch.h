@@ -1,6 +1,7 @@
 // The ovals and lines of a pass gathered into as few SDL draw calls as keep
 // their order. Triangles take their colour and alpha from their vertices, so
-// ovals start a new call only when the blend mode or the texture changes;
+// ovals start a new call only when the blend mode or the texture changes, or
+// when they go from or to the layer of opaque ovals;
 // points take the renderer's one draw colour, so lines start one when the
 // blend mode, the colour or the alpha changes. Anything drawn past the batch
 // (an image, a clear, a present, a read of the pixels) must flush it first.
@@ -10,18 +11,22 @@
 
 #include <vector>
 
+#include "ovallayer.h"
 #include "ovalmesh.h"
 
 namespace platform::sdl {
 
 class DrawBatch {
 public:
-    explicit DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit DrawBatch(SDL_Renderer* renderer) : renderer_(renderer), layer_(renderer) {}
 
     // Where to add the triangles of shapes blended by `mode`, textured by
     // `texture` when it is not null; what is pending in any other run is
     // drawn first.
     Mesh& triangles(SDL_BlendMode mode, SDL_Texture* texture = nullptr);
+    // Where to paint opaque ovals (ovallayer.h), fitted to `area`, the whole
+    // output, likewise; nullptr when SDL cannot make the layer.
+    OvalLayer* layer(const SDL_Rect& area);
     // Where to add the pixels of lines blended by `mode` in `color`, likewise.
     std::vector<SDL_Point>& points(SDL_BlendMode mode, SDL_Color color);
 
@@ -31,7 +36,7 @@ public:
     long calls() const { return calls_; }
 
 private:
-    enum class Kind { triangles, points };
+    enum class Kind { triangles, layer, points };
     // What every shape of one SDL call shares.
     struct Run {
         Kind kind = Kind::triangles;
@@ -47,6 +52,7 @@ private:
     SDL_Renderer* renderer_;
     Run run_;
     Mesh mesh_;
+    OvalLayer layer_;
     std::vector<SDL_Point> points_;
     long calls_ = 0;
 };

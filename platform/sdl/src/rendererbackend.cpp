@@ -105,8 +105,14 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     const Placement placement(x, y, state_);
     const SDL_Color color = shapecolor(state_, blend);
     const SDL_Rect clip = area();
+    if (ovalfill_ == OvalFill::copies && blend.opaque()) {
+        if (OvalLayer* layer = batch_->layer(clip)) {
+            layer->paint(placement, width, height, color);
+            return;
+        }
+    }
     const std::optional<SDL_BlendMode> stampmode =
-        ovalfill_ == OvalFill::stamps ? stampblending(blend, software_) : std::nullopt;
+        ovalfill_ == OvalFill::copies ? stampblending(blend, software_) : std::nullopt;
     SDL_Texture* atlas = stampmode ? stamps_->atlas() : nullptr;
     if (!atlas) {
         addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);

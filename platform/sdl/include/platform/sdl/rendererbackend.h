@@ -24,12 +24,15 @@ class OvalStamps;
 enum class OvalFill {
     /// Every oval as triangles, one run of pixels to each row.
     triangles,
-    /// An oval that is neither turned nor scaled, whose box is whole pixels
-    /// and at most 64 pixels each way, copied from a texture that holds its
-    /// shape: about the cost of copying its pixels. As triangles: every other
-    /// oval, one in solidblend below alpha 1, and on SDL's software renderer
-    /// one in alphablend below alpha 1 (its copies round that blend another way).
-    stamps,
+    /// Ovals copied from textures, at about the cost of copying their pixels.
+    /// Opaque ovals (alpha 1 in maskblend, solidblend or alphablend) are
+    /// painted into a picture of the output, copied over the frame once per
+    /// run of them. Others that are neither turned nor scaled, whose box is
+    /// whole pixels and at most 64 pixels each way, are copied from a texture
+    /// holding their shape; except in solidblend, and on SDL's software
+    /// renderer in alphablend (its copies round that blend another way),
+    /// where they stay triangles, as do the turned, scaled and larger ones.
+    copies,
 };
 
 /// The drawing layer's backend on an SDL renderer: a window's, or a software
@@ -41,7 +44,7 @@ public:
     /// Draws with `renderer`, which must outlive the backend; flip(-1) paces
     /// to `hertz` frames per second on `clock`.
     RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock,
-                    OvalFill ovalfill = OvalFill::stamps);
+                    OvalFill ovalfill = OvalFill::copies);
     /// Draws what is held back.
     ~RendererBackend() override;
 

@@ -1,7 +1,8 @@
-// Ovals drawn from stamps must give the pixels of the same ovals drawn as
-// triangles: every size up to past the largest stamp, at every blend mode and
-// several alphas, over a background of many colours, on the software
-// renderer's surface formats and on a window's renderer.
+// Ovals copied (opaque ones painted into a layer, others from stamps of their
+// shapes) must give the pixels of the same ovals drawn as triangles: every
+// size up to past the largest stamp, at every blend mode and several alphas,
+// over a background of many colours, on the software renderer's surface
+// formats and on a window's renderer.
 #include <gtest/gtest.h>
 
 #include <platform/graphics.h>
@@ -72,7 +73,7 @@ struct Drawing {
 };
 
 template <typename Canvas>
-class SdlOvalStamps : public Canvas {
+class SdlOvalCopies : public Canvas {
 protected:
     // The ovals over the background, drawn in `mode` at `alpha`.
     Drawing draw(OvalFill fill, int mode, float alpha) {
@@ -104,9 +105,9 @@ using Targets =
     ::testing::Types<CanvasOf<canvassize, SDL_PIXELFORMAT_RGBA32>,
                      CanvasOf<canvassize, SDL_PIXELFORMAT_ARGB8888>,  // the benchmark's
                      CanvasOf<canvassize, SDL_PIXELFORMAT_RGB888>>;   // a window's, no alpha
-TYPED_TEST_SUITE(SdlOvalStamps, Targets);
+TYPED_TEST_SUITE(SdlOvalCopies, Targets);
 
-TYPED_TEST(SdlOvalStamps, GiveThePixelsOfTriangles) {
+TYPED_TEST(SdlOvalCopies, GiveThePixelsOfTriangles) {
     if (!this->inmemory() && this->format != SDL_PIXELFORMAT_RGBA32) {
         GTEST_SKIP() << "one window, whatever the format";
     }
@@ -115,24 +116,26 @@ TYPED_TEST(SdlOvalStamps, GiveThePixelsOfTriangles) {
                      platform::lightblend, platform::shadeblend, othermode}) {
         for (float alpha : {0.0f, 0.3f, 0.5f, 0.7f, 1.0f}) {
             const Drawing triangles = this->draw(OvalFill::triangles, mode, alpha);
-            const Drawing stamps = this->draw(OvalFill::stamps, mode, alpha);
-            EXPECT_EQ(stamps.pixels.differences(triangles.pixels), 0)
+            const Drawing copies = this->draw(OvalFill::copies, mode, alpha);
+            EXPECT_EQ(copies.pixels.differences(triangles.pixels), 0)
                 << "mode " << mode << ", alpha " << alpha << ": off by up to "
-                << stamps.pixels.largestdifference(triangles.pixels);
-            EXPECT_EQ(stamps.pixels.largestdifference(triangles.pixels), 0)
+                << copies.pixels.largestdifference(triangles.pixels);
+            EXPECT_EQ(copies.pixels.largestdifference(triangles.pixels), 0)
                 << "mode " << mode << ", alpha " << alpha << ": alpha channel";
 
             // On the software renderer stamps and triangles alternate, as the
             // sizes cross the largest stamp, each run a call of its own: more
-            // calls show the stamps. Other renderers draw both in one call.
+            // calls show the stamps. Opaque ovals make one run of the layer;
+            // other renderers draw stamps and triangles in one call.
             if (!this->inmemory()) continue;
             const bool nothing = mode == platform::maskblend && alpha < 0.5f;
-            const bool replacing = mode == platform::solidblend && alpha < 1.0f;
-            const bool roundedapart =
-                alpha < 1.0f && (mode == platform::alphablend || mode == othermode);
-            const bool stamped = !nothing && !replacing && !roundedapart;
-            EXPECT_EQ(stamps.calls > triangles.calls, stamped)
-                << "mode " << mode << ", alpha " << alpha << ": " << stamps.calls << " calls, "
+            const bool combining = mode == platform::lightblend || mode == platform::shadeblend;
+            const bool opaque = mode == platform::maskblend || (alpha == 1.0f && !combining);
+            const bool replacing = mode == platform::solidblend;
+            const bool roundedapart = mode == platform::alphablend || mode == othermode;
+            const bool stamped = !nothing && !opaque && !replacing && !roundedapart;
+            EXPECT_EQ(copies.calls > triangles.calls, stamped)
+                << "mode " << mode << ", alpha " << alpha << ": " << copies.calls << " calls, "
                 << triangles.calls << " as triangles";
         }
     }
