@@ -127,9 +127,9 @@ void drawing() {
         "## Drawing the sandbox through SDL, milliseconds per frame (median / 95th "
         "percentile)\n\n"
         "A frame: clear, the constraints', particles' and segments' passes, present; the "
-        "world is not stepped between frames. Ovals as triangles (the mesh of rows) or as "
-        "stamps (copies from a texture of their shapes), side by side. SDL calls: those that "
-        "draw or present.\n\n");
+        "world is not stepped between frames. Ovals as triangles (a quad of triangles per pixel "
+        "row, before) or as copies (opaque ones painted into a layer, others from stamps of "
+        "their shapes, after), side by side. SDL calls: those that draw or present.\n\n");
     std::printf(
         "| scene | particles | ovals as | frame | per particle, microseconds | SDL calls per "
         "frame |\n|---|---|---|---|---|---|\n");
