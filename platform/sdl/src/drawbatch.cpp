@@ -27,6 +27,7 @@ void DrawBatch::begin(const Run& run) {
     if (run == run_) return;
     flush();
     run_ = run;
+    opaqueovals_ = 0;
 }
 
 void DrawBatch::flush() {

@@ -30,6 +30,12 @@ public:
     // Where to add the pixels of lines blended by `mode` in `color`, likewise.
     std::vector<SDL_Point>& points(SDL_BlendMode mode, SDL_Color color);
 
+    // Opaque ovals added to the current run of triangles; counted by the
+    // caller after adding one, and back to 0 when the run ends.
+    int opaqueovals() const { return opaqueovals_; }
+    void countopaque() { ++opaqueovals_; }
+    bool inlayer() const { return run_.kind == Kind::layer; }
+
     // Draws what is pending, in one SDL call if anything is.
     void flush();
     // The SDL draw calls made so far.
@@ -54,6 +60,7 @@ private:
     Mesh mesh_;
     OvalLayer layer_;
     std::vector<SDL_Point> points_;
+    int opaqueovals_ = 0;
     long calls_ = 0;
 };
 

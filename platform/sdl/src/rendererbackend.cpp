@@ -45,6 +45,11 @@ bool overlaps(const SDL_FRect& box, const SDL_Rect& clip) {
            box.y + box.h > static_cast<float>(clip.y);
 }
 
+// Opaque ovals a run draws as stamps or triangles before it turns to the
+// layer: the blend-modes scene's runs of one to four ovals stay out of it,
+// a pass over a crowd goes into it.
+constexpr int ovalsbeforelayer = 64;
+
 bool issoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -105,7 +110,11 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     const Placement placement(x, y, state_);
     const SDL_Color color = shapecolor(state_, blend);
     const SDL_Rect clip = area();
-    if (ovalfill_ == OvalFill::copies && blend.opaque()) {
+    // A picture's upload makes a renderer that draws later (Mesa's) finish
+    // what it holds first, which costs more than the triangles of a few
+    // ovals: the layer takes a run from its first few opaque ovals on.
+    if (ovalfill_ == OvalFill::copies && blend.opaque() &&
+        (batch_->inlayer() || batch_->opaqueovals() >= ovalsbeforelayer)) {
         if (OvalLayer* layer = batch_->layer(clip)) {
             layer->paint(placement, width, height, color);
             return;
@@ -117,13 +126,14 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     if (!atlas) {
         addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);
     } else if (stampable(state_, width, height) && whole(x) && whole(y)) {
-        const SDL_FRect box{x, y, width, height};
-        if (!overlaps(box, clip)) return;  // no pixel to draw
-        // Within the output, every value is a small whole number.
-        const SDL_Rect source =
-            stamps_->find(static_cast<int>(width), static_cast<int>(height), *batch_);
-        OvalStamps::addquad(batch_->triangles(*stampmode, atlas), source, static_cast<int>(x),
-                            static_cast<int>(y), color);
+        // Within the output, every value is a small whole number; outside
+        // it there is no pixel to draw.
+        if (overlaps({x, y, width, height}, clip)) {
+            const SDL_Rect source =
+                stamps_->find(static_cast<int>(width), static_cast<int>(height), *batch_);
+            OvalStamps::addquad(batch_->triangles(*stampmode, atlas), source, static_cast<int>(x),
+                                static_cast<int>(y), color);
+        }
     } else if (!software_) {
         // Tinting white gives exactly the vertex colour here (not on SDL's
         // software renderer, which fills textured triangles another way), so
@@ -133,6 +143,7 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     } else {
         addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);
     }
+    if (blend.opaque()) batch_->countopaque();
 }
 
 void RendererBackend::drawimage(const Image& image, float x, float y, int frame) {
