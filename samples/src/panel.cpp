@@ -1,7 +1,6 @@
 #include "panel.h"
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <variant>
 
@@ -119,18 +118,10 @@ void settings(PanelLayout& layout) {
     physics::sweepsegments = sweep ? 1 : 0;
 }
 
-// The particles that are segments' ends, which the world counts with the rest.
-int32_t segmentends() {
-    std::set<const physics::Verlet*> ends;
-    for (int32_t i = 0; i < physics::polysegcount; ++i) {
-        ends.insert(physics::polysegs[i]->v1.get());
-        ends.insert(physics::polysegs[i]->v2.get());
-    }
-    return static_cast<int32_t>(ends.size());
-}
-
 void counts() {
-    ImGui::Text("particles %d, of them segment ends %d", physics::verletcount, segmentends());
+    // Each segment makes a particle of its own at either end.
+    ImGui::Text("particles %d, of them segment ends %d", physics::verletcount,
+                2 * physics::polysegcount);
     ImGui::Text("constraints %d", physics::constraintcount);
     ImGui::Text("segments %d   collision areas %d", physics::polysegcount,
                 physics::collisionareacount);
