@@ -33,15 +33,8 @@ bool maypair(const Verlet& v) {
 
 void NearbyParticles::prepare() {
     const int32_t count = verletcount;
-    x_.resize(count);
-    y_.resize(count);
-    radius_.resize(count);
-    for (int32_t i = 0; i < count; ++i) {
-        const Verlet& v = *verlets[i];
-        x_[i] = v.X;
-        y_[i] = v.Y;
-        radius_[i] = v.Siz;
-    }
+    states_.resize(count);
+    for (int32_t i = 0; i < count; ++i) states_[i] = PartnerState::of(*verlets[i]);
     layer_.assign(count, nolayer);
     maxreach_ = maxdiameter;
     for (Layer& layer : layers_) {
@@ -53,11 +46,11 @@ void NearbyParticles::prepare() {
     radii.clear();
     if (maxdiameter > 0) {  // otherwise no pair gets past the axis test
         for (int32_t i = 0; i < count; ++i) {
-            if (maypair(*verlets[i])) radii.push_back(radius_[i]);
+            if (maypair(*verlets[i])) radii.push_back(states_[i].Siz);
         }
     }
     if (radii.empty()) {
-        for (Layer& layer : layers_) layer.grid.build(x_, y_, layer.members, 1.0);
+        for (Layer& layer : layers_) layer.grid.build(states_, layer.members, 1.0);
         return;
     }
     const auto split = radii.begin() + static_cast<ptrdiff_t>(smallshare * (radii.size() - 1));
@@ -79,19 +72,35 @@ void NearbyParticles::prepare() {
     for (int layer = 0; layer < 2; ++layer) {
         // Cells about as wide as a small particle's search reaches.
         const double reach = std::min(maxreach_, smallradius + layers_[layer].largestradius);
-        layers_[layer].grid.build(x_, y_, layers_[layer].members, reach + slack_);
+        layers_[layer].grid.build(states_, layers_[layer].members, reach + slack_);
     }
+}
+
+void NearbyParticles::current(int32_t i) {
+    if (layer_[i] != nolayer) states_[i].writeback(*verlets[i]);
 }
 
 void NearbyParticles::moved(int32_t i) {
     const Verlet& v = *verlets[i];
-    x_[i] = v.X;
-    y_[i] = v.Y;
-    if (layer_[i] != nolayer) layers_[layer_[i]].grid.place(i, v.X, v.Y);
+    states_[i].X = v.X;
+    states_[i].Y = v.Y;
+    follow(i);
+}
+
+void NearbyParticles::follow(int32_t j) {
+    if (layer_[j] != nolayer) layers_[layer_[j]].grid.place(j, states_[j].X, states_[j].Y);
 }
 
 void NearbyParticles::taken(int32_t i) {
+    states_[i].done = 1;
     if (layer_[i] != nolayer) layers_[layer_[i]].grid.remove(i);
+}
+
+void NearbyParticles::finish() {
+    const auto count = static_cast<int32_t>(states_.size());
+    for (int32_t i = 0; i < count; ++i) {
+        if (layer_[i] != nolayer && states_[i].done == 0) states_[i].writeback(*verlets[i]);
+    }
 }
 
 void NearbyParticles::gather(const Verlet& q, int32_t after) {
@@ -111,9 +120,10 @@ void NearbyParticles::gather(const Verlet& q, int32_t after) {
 // The float differences are those collidepair takes, and a pair it pushes
 // is nearer than the sum of the radii on both axes.
 bool NearbyParticles::maytouch(const Verlet& q, int32_t j) const {
-    const float dx = q.X - x_[j];
-    const float dy = q.Y - y_[j];
-    const double touching = static_cast<double>(q.Siz) + radius_[j];
+    const PartnerState& p = states_[j];
+    const float dx = q.X - p.X;
+    const float dy = q.Y - p.Y;
+    const double touching = static_cast<double>(q.Siz) + p.Siz;
     return std::fabs(dx) < touching && std::fabs(dy) < touching;
 }
 
@@ -123,15 +133,15 @@ void NearbyParticles::pair(Verlet& q, Friction friction) {
     while (k < candidates_.size()) {
         const int32_t j = candidates_[k++];
         if (!maytouch(q, j)) continue;
-        Verlet& p = *verlets[j];
+        PartnerState& p = states_[j];
         const float px = p.X, py = p.Y, qx = q.X, qy = q.Y;
         collidepair(q, p, friction);
-        if (p.X != px || p.Y != py) moved(j);
+        if (p.X != px || p.Y != py) follow(j);
         if (q.X == qx && q.Y == qy) continue;
         // Gathered with room for q to move by the slack; beyond it, gather
         // the partners after this one again around where q is now.
-        const bool stillnear =
-            std::fabs(q.X - gatherx_) <= slack_ && std::fabs(q.Y - gathery_) <= slack_;
+        const bool stillnear = std::fabs(double{q.X} - gatherx_) <= slack_ &&
+                               std::fabs(double{q.Y} - gathery_) <= slack_;
         if (stillnear) continue;
         gather(q, j);
         k = 0;

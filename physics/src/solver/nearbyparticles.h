@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "particlegrid.h"
+#include "partnerstate.h"
 #include "solver/friction.h"
 
 namespace physics {
@@ -26,12 +27,16 @@ public:
     // at the start of every pass; the storage stays for the next one.
     void prepare();
 
+    // Particle i's turn comes: its record is brought up to date.
+    void current(int32_t i);
     // A particle that stays a partner for later ones moved.
     void moved(int32_t i);
     // Particle i is being taken as q; it is nobody's partner any more.
     void taken(int32_t i);
     // Pairs q with its partners in increasing position.
     void pair(Verlet& q, Friction friction);
+    // The pass is over: the partners never taken get their records back.
+    void finish();
 
 private:
     struct Layer {
@@ -42,22 +47,22 @@ private:
     static constexpr uint8_t nolayer = 2;
 
     void gather(const Verlet& q, int32_t after);
+    // Files partner j where its copy now is.
+    void follow(int32_t j);
 
     // Whether candidate j can touch q where both are now; false only when
     // collidepair would change nothing.
     bool maytouch(const Verlet& q, int32_t j) const;
 
-    // Each particle's centre as last seen, and its radius, so that most
-    // candidates are turned down without reading their records.
-    std::vector<float> x_;
-    std::vector<float> y_;
-    std::vector<float> radius_;
+    // Each partner's copy, paired in place of its record until its turn
+    // comes or the pass ends.
+    std::vector<PartnerState> states_;
     std::vector<uint8_t> layer_;  // each particle's layer, or nolayer
     Layer layers_[2];
     double maxreach_ = 0.0;  // maxdiameter
     double slack_ = 0.0;     // how far q may move before its partners are gathered again
-    double gatherx_ = 0.0;   // where q was when they were last gathered
-    double gathery_ = 0.0;
+    float gatherx_ = 0.0f;   // where q was when they were last gathered
+    float gathery_ = 0.0f;
     std::vector<int32_t> candidates_;
     std::vector<float> radii_;
 };

@@ -37,9 +37,9 @@ bool finite(float x, float y) {
 
 }  // namespace
 
-void ParticleGrid::build(const std::vector<float>& x, const std::vector<float>& y,
+void ParticleGrid::build(const std::vector<PartnerState>& states,
                          const std::vector<int32_t>& members, double cellsize) {
-    slots_.assign(x.size(), Slot{});
+    slots_.assign(states.size(), Slot{});
     columns_ = rows_ = 0;
     pending_.clear();
     members_ = 0;
@@ -52,11 +52,12 @@ void ParticleGrid::build(const std::vector<float>& x, const std::vector<float>& 
     // when the pass first gives them one.
     double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY;
     for (int32_t i : members) {
-        if (!finite(x[i], y[i])) continue;
-        minx = std::min(minx, static_cast<double>(x[i]));
-        maxx = std::max(maxx, static_cast<double>(x[i]));
-        miny = std::min(miny, static_cast<double>(y[i]));
-        maxy = std::max(maxy, static_cast<double>(y[i]));
+        const float x = states[i].X, y = states[i].Y;
+        if (!finite(x, y)) continue;
+        minx = std::min(minx, static_cast<double>(x));
+        maxx = std::max(maxx, static_cast<double>(x));
+        miny = std::min(miny, static_cast<double>(y));
+        maxy = std::max(maxy, static_cast<double>(y));
     }
     if (minx > maxx) minx = maxx = miny = maxy = 0.0;
     const double width = maxx - minx;
@@ -71,8 +72,9 @@ void ParticleGrid::build(const std::vector<float>& x, const std::vector<float>& 
     rows_ = static_cast<int32_t>(height / size) + 1;
 
     for (int32_t i : members) {
-        const int32_t cell = cellof(x[i], y[i]);
-        if (cell != nocell) pending_.push_back({cell, {x[i], y[i], i}});
+        const float x = states[i].X, y = states[i].Y;
+        const int32_t cell = cellof(x, y);
+        if (cell != nocell) pending_.push_back({cell, {x, y, i}});
     }
     file();
 }
@@ -85,7 +87,7 @@ void ParticleGrid::file() {
     for (size_t cell = 0; cell < cells; ++cell) {
         start_[cell + 1] = start_[cell] + count_[cell] + room(count_[cell]);
     }
-    filed_.resize(start_[cells]);
+    filed_.assign(start_[cells], Entry{0.0f, 0.0f, none});
     count_.assign(cells, 0);
     for (const auto& [cell, entry] : pending_) {
         const int32_t k = start_[cell] + count_[cell]++;
@@ -140,6 +142,7 @@ void ParticleGrid::leave(int32_t i) {
             filed_[slot.entry] = filed_[last];
             slots_[filed_[slot.entry].index].entry = slot.entry;
         }
+        filed_[last].index = none;
     } else {
         arrivals_[slot.entry - filed].index = none;
         --arrivalsinrow_[slot.cell / columns_];
@@ -180,32 +183,51 @@ void ParticleGrid::remove(int32_t i) {
     leave(i);
 }
 
-void ParticleGrid::gather(double x, double y, double reach, int32_t after,
+void ParticleGrid::gather(float x, float y, double reach, int32_t after,
                           std::vector<int32_t>& out) const {
-    if (columns_ == 0 || !(reach > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (columns_ == 0 || !(reach > 0.0) || !finite(x, y)) return;
     const double widened = reach * (1.0 + roundingallowance);
     const int32_t left = column(x - widened), right = column(x + widened);
     const int32_t top = row(y - widened), bottom = row(y + widened);
-    // Arrivals that left have index `none`, which is never above `after`.
-    const auto take = [&](const Entry& entry) {
-        if (entry.index > after && std::fabs(entry.x - x) < reach &&
-            std::fabs(entry.y - y) < reach) {
-            out.push_back(entry.index);
-        }
+    // Compared in float, against the reach rounded up: a float difference is
+    // at most the exact one rounded, so nothing within the reach is missed.
+    float nearby = static_cast<float>(reach);
+    if (nearby < reach) nearby = std::nextafter(nearby, INFINITY);
+    // Without a branch on each entry, whose outcome no predictor could guess:
+    // every entry is written, and the end moves on only past a taker.
+    const auto take = [&](const Entry& entry, int32_t*& to) {
+        *to = entry.index;
+        to += (entry.index > after) & (std::fabs(entry.x - x) <= nearby) &
+              (std::fabs(entry.y - y) <= nearby);
     };
     for (int32_t cy = top; cy <= bottom; ++cy) {
         const int32_t first = cy * columns_ + left;
         const int32_t last = cy * columns_ + right;
-        for (int32_t cell = first; cell <= last; ++cell) {
-            const int32_t end = start_[cell] + count_[cell];
-            for (int32_t k = start_[cell]; k < end; ++k) take(filed_[k]);
-        }
-        if (arrivalsinrow_[cy] == 0) continue;
-        for (int32_t cell = first; cell <= last; ++cell) {
-            for (int32_t k = firstarrival_[cell]; k != none; k = nextarrival_[k]) {
-                take(arrivals_[k]);
+        size_t most = 0;
+        for (int32_t cell = first; cell <= last; ++cell) most += count_[cell];
+        if (arrivalsinrow_[cy] != 0) {
+            for (int32_t cell = first; cell <= last; ++cell) {
+                for (int32_t k = firstarrival_[cell]; k != none; k = nextarrival_[k]) ++most;
             }
         }
+        const size_t before = out.size();
+        out.resize(before + most);
+        int32_t* const from = out.data() + before;
+        int32_t* to = from;
+        for (int32_t cell = first; cell <= last; ++cell) {
+            const Entry* const end = filed_.data() + start_[cell] + count_[cell];
+            for (const Entry* entry = filed_.data() + start_[cell]; entry != end; ++entry) {
+                take(*entry, to);
+            }
+        }
+        if (arrivalsinrow_[cy] != 0) {
+            for (int32_t cell = first; cell <= last; ++cell) {
+                for (int32_t k = firstarrival_[cell]; k != none; k = nextarrival_[k]) {
+                    take(arrivals_[k], to);
+                }
+            }
+        }
+        out.resize(before + static_cast<size_t>(to - from));
     }
 }
 

@@ -9,15 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "partnerstate.h"
+
 namespace physics::detail {
 
 class ParticleGrid {
 public:
-    // Fills the grid with the `members`, particle i at (x[i], y[i]), in cells
-    // of about `cellsize`. A member whose position is not finite is filed by
-    // the first place() that finds it finite.
-    void build(const std::vector<float>& x, const std::vector<float>& y,
-               const std::vector<int32_t>& members, double cellsize);
+    // Fills the grid with the `members`, particle i at (states[i].X,
+    // states[i].Y), in cells of about `cellsize`. A member whose position is
+    // not finite is filed by the first place() that finds it finite.
+    void build(const std::vector<PartnerState>& states, const std::vector<int32_t>& members,
+               double cellsize);
 
     // Follows member i to (x, y) (out of the grid while that is not finite).
     void place(int32_t i, float x, float y);
@@ -25,7 +27,7 @@ public:
     void remove(int32_t i);
     // Appends to `out` every member above position `after` whose centre lies
     // less than `reach` from (x, y) on both axes.
-    void gather(double x, double y, double reach, int32_t after, std::vector<int32_t>& out) const;
+    void gather(float x, float y, double reach, int32_t after, std::vector<int32_t>& out) const;
 
 private:
     static constexpr int32_t nocell = -1;
@@ -73,7 +75,7 @@ private:
     // Cell c's entries are filed_[start_[c] .. start_[c] + count_[c]), with
     // room up to start_[c + 1] for members that arrive, cell after cell in
     // row order. A member that leaves a cell is replaced by the cell's last
-    // entry, so a search reads members only.
+    // entry, so a search reads members only; the room holds `none` entries.
     std::vector<int32_t> start_;
     std::vector<int32_t> count_;
     std::vector<Entry> filed_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "partnerstate.h"
 #include "physics/exclusion.h"
 #include "physics/settings.h"
 #include "physics/verlet.h"
@@ -17,7 +18,8 @@ constexpr double sharefactor = 2.0;
 constexpr double secondresponse = 0.3;
 
 // Rejections that need no square root, cheapest first.
-bool maytouch(const Verlet& q, const Verlet& p, float dx, float dy) {
+template <class Partner>
+bool maytouch(const Verlet& q, const Partner& p, float dx, float dy) {
     const float reach = static_cast<float>(maxdiameter);
     if (!(std::fabs(dx) < reach && std::fabs(dy) < reach)) return false;
     if (q.ID == p.ID) return false;
@@ -28,7 +30,8 @@ bool maytouch(const Verlet& q, const Verlet& p, float dx, float dy) {
 
 // dx and dy are floats; the distance, the shares and the push are carried in
 // double, and each coordinate is rounded to float once when stored.
-void collidepair(Verlet& q, Verlet& p, Friction friction) {
+template <class Partner>
+void collidepair(Verlet& q, Partner& p, Friction friction) {
     if (p.done != 0 || p.ghost != 0) return;
     const float dx = q.X - p.X;
     const float dy = q.Y - p.Y;
@@ -61,5 +64,8 @@ void collidepair(Verlet& q, Verlet& p, Friction friction) {
         p.Y = static_cast<float>(p.Y + py * sharep * secondresponse);
     }
 }
+
+template void collidepair(Verlet&, Verlet&, Friction);
+template void collidepair(Verlet&, PartnerState&, Friction);
 
 }  // namespace physics::detail

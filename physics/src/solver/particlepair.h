@@ -10,9 +10,16 @@ class Verlet;
 
 namespace physics::detail {
 
+struct PartnerState;
+
 // Skips p when the pass has taken it already or it is a ghost; otherwise, if
 // the two overlap and may collide, lowers both fricaps (unless told to skip
-// friction) and pushes them apart.
-void collidepair(Verlet& q, Verlet& p, Friction friction = Friction::apply);
+// friction) and pushes them apart. p is a particle's record or the grid
+// search's copy of it.
+template <class Partner>
+void collidepair(Verlet& q, Partner& p, Friction friction = Friction::apply);
+
+extern template void collidepair(Verlet&, Verlet&, Friction);
+extern template void collidepair(Verlet&, PartnerState&, Friction);
 
 }  // namespace physics::detail

@@ -33,6 +33,7 @@ void separate(Partners& partners, detail::Friction friction) {
     for (int32_t i = 0; i < count; ++i) {
         Verlet& q = *verlets[i];
         if (q.active != 1) continue;
+        partners.current(i);
         clamptobounds(q);
         if (!detail::insideactivearea(q)) {
             partners.moved(i);
@@ -44,16 +45,19 @@ void separate(Partners& partners, detail::Friction friction) {
         if (q.ghost != 0) continue;
         partners.pair(q, friction);
     }
+    partners.finish();
 }
 
 // The reference: q against every particle in registry order.
 struct EveryParticle {
+    void current(int32_t) {}
     void moved(int32_t) {}
     void taken(int32_t) {}
     void pair(Verlet& q, detail::Friction friction) {
         const int32_t partners = verletcount;
         for (int32_t j = 0; j < partners; ++j) detail::collidepair(q, *verlets[j], friction);
     }
+    void finish() {}
 };
 
 void clearmarks() {

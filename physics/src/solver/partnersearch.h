@@ -16,6 +16,9 @@ namespace physics::detail {
 // partner for the ones taken before it; once taken it is nobody's partner.
 template <class Search>
 concept PartnerSearch = requires(Search search, int32_t i, Verlet& q, Friction friction) {
+    // Particle i's turn comes: a search that pairs copies brings its record
+    // up to date.
+    search.current(i);
     // Particle i, still a partner for later ones, moved outside a pairing.
     search.moved(i);
     // Particle i is being taken as q.
@@ -23,6 +26,8 @@ concept PartnerSearch = requires(Search search, int32_t i, Verlet& q, Friction f
     // collidepair(q, p, friction) for every partner p that can touch q when
     // its turn comes, in increasing position; the others could change nothing.
     search.pair(q, friction);
+    // The pass is over: every record is up to date again.
+    search.finish();
 };
 
 // The segment pass meets each particle with the segments it may touch.
