@@ -8,7 +8,9 @@ mergeInto(LibraryManager.library, {
     state: { alpha: 1, red: 255, green: 255, blue: 255, blend: 3, rotation: 0, scalex: 1, scaley: 1 },
     visible: true,      // false for a mask blend below half opacity
     openpath: false,    // ovals wait in the context's path for one fill
-    images: new Map(),  // image id -> { plain, tinted: Map colour -> canvas }
+    // Image id -> { plain, tinted: Map colour -> canvas }, made at canvas_open:
+    // emscripten writes this object out as source, where a Map would not survive.
+    images: null,
 
     flush: function () {
       if (!canvasdrawing.openpath) return;
@@ -97,6 +99,7 @@ mergeInto(LibraryManager.library, {
     canvas.width = width;
     canvas.height = height;
     canvasdrawing.context = canvas.getContext('2d', { alpha: false });
+    canvasdrawing.images = new Map();
     canvasdrawing.apply();
   },
 
