@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -182,7 +183,9 @@ EMSCRIPTEN_KEEPALIVE const char* samples_status() {
             std::to_string(physics::imagelist.size()) + "\n";
     text += "exclusions " + std::to_string(physics::exclusionlist.size()) + "\n";
     for (const scenes::Reading& reading : app.sample().readings()) {
-        text += reading.label + " " + std::to_string(reading.value) + "\n";
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", reading.value);  // as the desktop panel writes it
+        text += reading.label + " " + value + "\n";
     }
     if (const auto& held = app.snapshot()) {
         text += "held: " + held->snapshot.scene + ", frame " + std::to_string(held->frame) + "\n";
