@@ -168,7 +168,8 @@ EMSCRIPTEN_KEEPALIVE void samples_restore() {
     guarded([] { page->app.restoresnapshot(); });
 }
 
-// The scene, the run, the counts, the readings and the snapshot, one a line.
+// The scene, the run, the counts, the readings, the view and the mouse's
+// grip, and the snapshot, one a line.
 EMSCRIPTEN_KEEPALIVE const char* samples_status() {
     const samples::App& app = page->app;
     std::string& text = page->text;
@@ -187,6 +188,10 @@ EMSCRIPTEN_KEEPALIVE const char* samples_status() {
         std::snprintf(value, sizeof value, "%g", reading.value);  // as the desktop panel writes it
         text += reading.label + " " + value + "\n";
     }
+    char view[64];
+    std::snprintf(view, sizeof view, "zoom %.2f%s\n", static_cast<double>(physics::zoomx),
+                  app.grab().held() ? ", a particle held" : "");
+    text += view;
     if (const auto& held = app.snapshot()) {
         text += "held: " + held->snapshot.scene + ", frame " + std::to_string(held->frame) + "\n";
     }

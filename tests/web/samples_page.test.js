@@ -91,3 +91,45 @@ test('the panel pauses, steps, restarts and turns the scenes, by buttons and key
   assert.equal(await page.$eval('#error', (element) => element.textContent), '');
   assert.deepEqual(errors, []);
 });
+
+test('the mouse holds a particle while the left button is down, and the wheel zooms', async () => {
+  const { page, errors } = await open(browser, `${server.url}/index.html`);
+  await waitforframe(page, /\nframe [1-9]\d*\n/);
+  await page.click('#pause');
+  await waitforframe(page, /paused at frame \d+/);
+  // The middle of a drawn particle: a lit pixel with its eight neighbours lit.
+  const spot = await page.evaluate(() => {
+    const canvas = document.querySelector('#canvas');
+    const { width, height } = canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const lit = (x, y) => { const i = 4 * (y * width + x); return pixels[i] + pixels[i + 1] + pixels[i + 2] > 300; };
+    for (let y = height - 2; y > 0; --y) {
+      for (let x = 1; x < width - 1; ++x) {
+        let all = true;
+        for (let dy = -1; dy <= 1 && all; ++dy) for (let dx = -1; dx <= 1 && all; ++dx) all = lit(x + dx, y + dy);
+        if (all) return { x, y, left: canvas.getBoundingClientRect().left, top: canvas.getBoundingClientRect().top };
+      }
+    }
+    return null;
+  });
+  assert.ok(spot, 'no particle drawn');
+  await page.mouse.move(spot.left + spot.x, spot.top + spot.y);
+  await page.mouse.down();
+  await waitforframe(page, /, a particle held\n/);
+  await page.mouse.move(spot.left + spot.x + 40, spot.top + spot.y - 40, { steps: 4 });
+  await page.mouse.up();
+  await page.waitForFunction(() => !/a particle held/.test(document.querySelector('#status').textContent),
+    { timeout: waitlimit });
+  const zoom = Number((await page.$eval('#status', (element) => element.textContent)).match(/\nzoom ([\d.]+)/)[1]);
+  // A notch up zooms in by 1.1 about the cursor, a notch down back out.
+  // The status shows the zoom to two decimals.
+  const waitforzoom = (expected) => page.waitForFunction((wanted) => {
+    const shown = document.querySelector('#status').textContent.match(/\nzoom ([\d.]+)/);
+    return shown && Math.abs(Number(shown[1]) - wanted) <= 0.011;
+  }, { timeout: waitlimit }, expected);
+  await page.mouse.wheel({ deltaY: -100 });
+  await waitforzoom(zoom * 1.1);
+  await page.mouse.wheel({ deltaY: 100 });
+  await waitforzoom(zoom);
+  assert.deepEqual(errors, []);
+});

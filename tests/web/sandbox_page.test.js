@@ -5,7 +5,7 @@
 //   SITE=build-web SCREENSHOTS=/tmp node --test sandbox_page.test.js
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 
 import { launch, open, textof, waitlimit } from './browser.js';
 import { serve } from './server.js';
@@ -87,4 +87,12 @@ test('typed into the canvas: space releases, and space again re-arms with 3 more
   await page.keyboard.press('Space');
   await waitforcount('Particles: 1318');
   assert.deepEqual(errors, []);
+});
+
+test('opened as a file, the page says to serve it, and how', async () => {
+  const { page: opened } = await open(browser, `file://${resolve(site, 'sandbox.html')}`);
+  const error = await textof(opened, '#error');
+  assert.match(error, /needs a web server/);
+  assert.match(error, /python3 -m http\.server -d build-web/);
+  await opened.close();
 });

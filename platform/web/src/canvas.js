@@ -57,8 +57,9 @@ mergeInto(LibraryManager.library, {
     // only where they hide what is beneath them.
     batchable: function () {
       const state = canvasdrawing.state;
-      return canvasdrawing.plain() && (state.blend === 1 || state.blend === 2 ||
-        (state.blend === 3 && state.alpha === 1) || state.blend < 1 || state.blend > 5);
+      const alphablend = state.blend === 3 || state.blend < 1 || state.blend > 5;  // see apply
+      return canvasdrawing.plain() &&
+        (state.blend === 1 || state.blend === 2 || (alphablend && state.alpha === 1));
     },
     // The image's pixels multiplied by the colour, made once per colour.
     picture: function (id, width, height, rgba) {
