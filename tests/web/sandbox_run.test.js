@@ -62,6 +62,8 @@ const runs = [
   { name: '600 frames with D, C, space and the repeat, grid search', words: ['--frames', '600', ...keys] },
   { name: 'the same frames with the direct pair search', words: ['--frames', '600', ...keys, '--direct'] },
   { name: 'the sandbox left alone', words: ['--frames', '300'] },
+  { name: 'the 2000 frames of sandbox_golden_hash', words: ['--frames', '2000', '--keys',
+    '10:d,20:c,30:space,90:space,150:c,200:d,400:space,700:c,900:space,1200:d'] },
   { name: 'gravity of its own and the world check', words: ['--frames', '400', '--keys', '5:c', '--gravity', '0.05,0.2', '--check'] },
 ];
 for (const run of runs) {
