@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_ARGS ?=
 
-.PHONY: test demo samples bench docs bootstrap configure build clean
+.PHONY: test demo samples bench docs web web-test bootstrap configure build clean
 
 # A build that finds no tests fails rather than passing on nothing.
 test: build
@@ -29,6 +29,19 @@ docs:
 	cmake --build $(BUILD) --target docs
 	@echo "The API reference: $(abspath $(BUILD))/docs/html/index.html"
 
+# The browser's static site in build-web (README, In the browser), and the
+# pinned browser driver its tests use.
+web:
+	scripts/bootstrap --web
+	emcmake cmake -S . -B build-web -G Ninja
+	cmake --build build-web -j2
+	npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund
+
+# The browser's tests alone: the site against the native runner of $(BUILD).
+web-test: web configure
+	cmake --build $(BUILD) --target sandbox-run
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -L web
+
 bootstrap:
 	scripts/bootstrap
 
@@ -39,4 +52,4 @@ build: configure
 	cmake --build $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-web

@@ -2,36 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
-#include <sstream>
+
+#include "mersennetwister.h"
 
 namespace platform {
 namespace {
 constexpr std::uint64_t defaultseed = 0x5eed;
 
-std::mt19937_64& generator() {
-    static std::mt19937_64 engine(defaultseed);
+MersenneTwister64& generator() {
+    static MersenneTwister64 engine(defaultseed);
     return engine;
 }
 }  // namespace
 
 void seedrnd(std::uint64_t seed) {
-    generator().seed(seed);
+    generator().reseed(seed);
 }
 
 std::string rndstate() {
-    std::ostringstream text;
-    text << generator();
-    return text.str();
+    return generator().text();
 }
 
 bool setrndstate(std::string_view state) {
-    std::istringstream text{std::string(state)};
-    std::mt19937_64 read;
-    text >> read;
-    // Nothing may follow the state but the end.
-    if (text.fail() || !(text >> std::ws).eof()) return false;
-    generator() = read;
+    const auto read = MersenneTwister64::fromtext(state);
+    if (!read) return false;
+    generator() = *read;
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,4 +67,45 @@ TEST(Random, TextThatIsNoStateLeavesTheSequenceAlone) {
         EXPECT_FALSE(platform::setrndstate(bad)) << bad.substr(0, 40);
         EXPECT_EQ(platform::rndstate(), before);
     }
+}
+
+TEST(Random, DrawsTheStandardMersenneTwistersNumbers) {
+    for (std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{0x5eed}, ~std::uint64_t{0}}) {
+        platform::seedrnd(seed);
+        std::mt19937_64 standard(seed);
+        // Past three renewals of the generator's table of 312 words.
+        for (int i = 0; i < 1000; ++i) {
+            const double unit = static_cast<double>(standard() >> 11) * 0x1.0p-53;
+            ASSERT_EQ(platform::rnd(0.0, 1.0), unit) << "seed " << seed << ", draw " << i;
+        }
+    }
+}
+
+// The same text on every standard library, so that a state saved by one
+// build (a native run, say) is read by another (the browser's).
+TEST(Random, StateIsTheTableThenThePositionInIt) {
+    platform::seedrnd(9);
+    for (int i = 0; i < 5; ++i) platform::rnd(0.0, 1.0);
+    std::istringstream text(platform::rndstate());
+    std::vector<std::uint64_t> numbers;
+    for (std::uint64_t number = 0; text >> number;) numbers.push_back(number);
+    ASSERT_EQ(numbers.size(), 313u);
+    EXPECT_EQ(numbers.back(), 5u);  // the table renewed at the first draw, then 5 used
+
+    std::mt19937_64 standard(9);
+    for (int i = 0; i < 5; ++i) standard();
+    std::ostringstream streamed;
+    streamed << standard;
+#ifdef __GLIBCXX__
+    // GCC's library streams the same form.
+    EXPECT_EQ(platform::rndstate(), streamed.str());
+#endif
+
+    // A position past the table's end is no state.
+    numbers.back() = 313;
+    std::string beyond;
+    for (std::uint64_t number : numbers) beyond += std::to_string(number) + ' ';
+    const std::string before = platform::rndstate();
+    EXPECT_FALSE(platform::setrndstate(beyond));
+    EXPECT_EQ(platform::rndstate(), before);
 }

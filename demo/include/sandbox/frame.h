@@ -12,7 +12,11 @@ using scenes::sandbox::Scene;
 // The keys' work, then one simulation step.
 void updateframe(Scene& scene, scenes::Input& input, const scenes::Random& random);
 
-// The frame loop: runs frames until Escape is held at the check before one.
+// One frame as the program shows it: the screen cleared, the frame updated,
+// the world drawn and shown.
+void showframe(Scene& scene, scenes::Input& input, const scenes::Random& random);
+
+// The frame loop: shows frames until Escape is held at the check before one.
 void runframes(Scene& scene, scenes::Input& input, const scenes::Random& random);
 
 }  // namespace sandbox

@@ -13,10 +13,15 @@
 
 namespace physics::detail {
 
+// The golden ratio's fraction in size_t's width, 64 or 32 bits, so that the
+// multiplication spreads an address's bits on any target.
+inline constexpr size_t goldenratio =
+    sizeof(size_t) == 8 ? static_cast<size_t>(0x9E3779B97F4A7C15u) : size_t{0x9E3779B9u};
+
 struct AddressHash {
     size_t operator()(const void* address) const {
         const auto bits = reinterpret_cast<uintptr_t>(address);
-        return static_cast<size_t>(bits ^ (bits >> 17)) * size_t{0x9E3779B97F4A7C15u};
+        return static_cast<size_t>(bits ^ (bits >> 17)) * goldenratio;
     }
 };
 

@@ -7,8 +7,9 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
+
+#include <platform/bitcast.h>
 
 #include "snapshot/bytes.h"
 
@@ -48,13 +49,13 @@ struct Layout {
     // The record's fields into the row; links are left as they are.
     void get(const T& record, Row& row) const {
         for (size_t k = 0; k < N; ++k) {
-            if (fields[k].real) row[k] = std::bit_cast<uint32_t>(record.*fields[k].real);
+            if (fields[k].real) row[k] = platform::bitcast<uint32_t>(record.*fields[k].real);
             if (fields[k].integer) row[k] = static_cast<uint32_t>(record.*fields[k].integer);
         }
     }
     void set(T& record, const Row& row) const {
         for (size_t k = 0; k < N; ++k) {
-            if (fields[k].real) record.*fields[k].real = std::bit_cast<float>(row[k]);
+            if (fields[k].real) record.*fields[k].real = platform::bitcast<float>(row[k]);
             if (fields[k].integer) record.*fields[k].integer = static_cast<int32_t>(row[k]);
         }
     }

@@ -1,8 +1,9 @@
 #include "worldvalues.h"
 
-#include <bit>
 #include <cmath>
 #include <type_traits>
+
+#include <platform/bitcast.h>
 
 #include "physics/geometry.h"
 #include "physics/settings.h"
@@ -16,8 +17,8 @@ namespace {
 
 template <float& value>
 constexpr WorldValue floatvalue(const char* name, ValueRule rule = ValueRule::number) {
-    return {name, rule, [] { return std::bit_cast<uint32_t>(value); },
-            [](uint32_t bits) { value = std::bit_cast<float>(bits); }};
+    return {name, rule, [] { return platform::bitcast<uint32_t>(value); },
+            [](uint32_t bits) { value = platform::bitcast<float>(bits); }};
 }
 
 template <int32_t& value>
@@ -73,7 +74,7 @@ std::string refusal(const WorldValue& value, uint32_t bits) {
         case ValueRule::anyinteger:
             return "";
         case ValueRule::number:
-            return std::isnan(std::bit_cast<float>(bits)) ? "is not a number" : "";
+            return std::isnan(platform::bitcast<float>(bits)) ? "is not a number" : "";
         case ValueRule::notnegative:
             return static_cast<int32_t>(bits) < 0 ? "is negative" : "";
         case ValueRule::broadphase:

@@ -5,9 +5,9 @@
 /// nothing to what a shared build of the drawing layer exports.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
+#include "platform/bitcast.h"
 
 namespace platform {
 
@@ -27,7 +27,7 @@ public:
         }
     }
     /// The float's bit pattern, as a word.
-    constexpr void addfloat(float real) { addword(std::bit_cast<std::uint32_t>(real)); }
+    constexpr void addfloat(float real) { addword(bitcast<std::uint32_t>(real)); }
     /// The hash of every byte added so far.
     constexpr std::uint64_t value() const { return value_; }
 

@@ -1,8 +1,7 @@
 #include "scenes/savedstate.h"
 
-#include <bit>
-
 #include <physics/physics.h>
+#include <platform/bitcast.h>
 
 namespace scenes {
 
@@ -20,7 +19,7 @@ void StateWriter::put(std::int32_t value) {
 }
 
 void StateWriter::put(float value) {
-    put(std::bit_cast<std::uint32_t>(value));
+    put(platform::bitcast<std::uint32_t>(value));
 }
 
 void StateWriter::put(std::string_view text) {
@@ -53,7 +52,7 @@ std::int32_t StateReader::i32() {
 }
 
 float StateReader::f32() {
-    return std::bit_cast<float>(u32());
+    return platform::bitcast<float>(u32());
 }
 
 bool StateReader::flag() {

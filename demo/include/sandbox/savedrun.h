@@ -7,7 +7,7 @@
 
 #include <scenes/sandbox.h>
 
-namespace sandboxrun {
+namespace sandbox {
 
 struct SavedRun {
     int frame = 0;  // the last frame run before the save
@@ -23,4 +23,4 @@ std::string saverun(const std::string& path, const SavedRun& run);
 // world untouched.
 std::variant<SavedRun, std::string> loadrun(const std::string& path);
 
-}  // namespace sandboxrun
+}  // namespace sandbox

@@ -1,4 +1,4 @@
-#include "savedrun.h"
+#include "sandbox/savedrun.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <physics/physics.h>
 #include <platform/random.h>
 
-namespace sandboxrun {
+namespace sandbox {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::variant<SavedRun, std::string> loadrun(const std::string& path) {
     }
 }
 
-}  // namespace sandboxrun
+}  // namespace sandbox

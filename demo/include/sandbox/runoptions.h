@@ -1,4 +1,5 @@
-// Command line of sandbox-run.
+// The options of a headless run of the sandbox: sandbox-run's command line,
+// and the browser's sandbox page's address, which it turns into the same words.
 #pragma once
 
 #include <optional>
@@ -6,11 +7,13 @@
 #include <utility>
 #include <vector>
 
-namespace sandboxrun {
+#include "sandbox/keyscript.h"
+
+namespace sandbox {
 
 struct Options {
     int frames = 0;
-    std::vector<std::pair<int, int>> presses;  // (frame, key code)
+    KeyPresses presses;
     bool hash = false;
     bool direct = false;  // the reference pair search instead of the grid
     bool check = false;   // stop with status 1 at the first frame that leaves a bad particle
@@ -32,4 +35,4 @@ inline constexpr const char* usage =
 // The options, or nothing when the arguments are not understood.
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments);
 
-}  // namespace sandboxrun
+}  // namespace sandbox

@@ -1,0 +1,277 @@
+// The samples in the browser: the samples program's scenes on the page's
+// canvas, with an HTML panel beside it (index.html) in place of Dear ImGui.
+// The panel calls the functions below; the keys are the desktop program's,
+// the left mouse button drags a particle, the right one pans and the wheel
+// zooms. index.html?scene=N&frames=F runs scene N for F frames as fast as
+// it can, shows the last, and writes "done" into the element with id "done".
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <physics/physics.h>
+#include <platform/web/canvasbackend.h>
+#include <platform/web/frameloop.h>
+#include <platform/web/keyevents.h>
+#include <platform/web/page.h>
+#include <samples/app.h>
+#include <samples/camera.h>
+#include <samples/layout.h>
+#include <scenes/keyboard_input.h>
+
+namespace {
+
+constexpr const char* canvasselector = "#canvas";
+// Each notch of the wheel zooms by this factor, as on the desktop.
+constexpr float zoomstep = 1.1f;
+
+// Everything the page keeps from frame to frame.
+struct Page {
+    platform::web::CanvasBackend canvas{samples::scenewidth(samples::windowwidth),
+                                        samples::windowheight};
+    platform::ScopedBackend installed{canvas};
+    samples::App app{canvas.width(), canvas.height()};
+    scenes::KeyboardInput keyboard;
+    bool grabbing = false;
+    bool panning = false;
+    std::string text;  // what the last call handed to the panel
+};
+
+// The page's one Page, made by main() and kept while the page is open: the
+// panel's functions and the mouse's callbacks reach it here.
+std::unique_ptr<Page> page;
+
+// The world's settings the panel offers, as knobs with their ranges.
+std::vector<scenes::Knob> settings() {
+    return {{"gravity x", &physics::gravityx, -0.5f, 0.5f},
+            {"gravity y", &physics::gravityy, -0.5f, 0.5f},
+            {"damping", &physics::damping, 0.9f, 1.0f},
+            {"iterations", &physics::iterations, 1, 50},
+            {"collision response", &physics::collisionresponse, 0.0f, 1.0f},
+            {"contact passes", &physics::contactpasses, 1, 16},
+            {"separate coincident centres", &physics::separatecoincident, 0, 1},
+            {"sub-steps", &physics::substeps, 1, 16},
+            {"sweep segment contacts", &physics::sweepsegments, 0, 1}};
+}
+
+// The scene's knobs, then the world's settings.
+std::vector<scenes::Knob> controls() {
+    std::vector<scenes::Knob> all = page->app.sample().knobs();
+    for (scenes::Knob& setting : settings()) all.push_back(std::move(setting));
+    return all;
+}
+
+double valueof(const scenes::Knob& knob) {
+    if (const auto* number = std::get_if<float*>(&knob.value)) return **number;
+    if (const auto* on = std::get_if<bool*>(&knob.value)) return **on ? 1.0 : 0.0;
+    return *std::get<int32_t*>(knob.value);
+}
+
+// Runs the panel's or the page's work; whatever it throws is shown on the
+// page and stops the frames, rather than ending the program.
+template <class Work>
+void guarded(Work work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        platform::web::showerror(std::string("samples: ") + error.what());
+        platform::web::stopframes();
+    }
+}
+
+void showframe() {
+    if (!page->app.keys(page->keyboard)) return platform::web::stopframes();
+    page->app.update();
+    platform::cls();
+    page->app.draw();
+    platform::flip(0);
+}
+EM_BOOL onmouse(int type, const EmscriptenMouseEvent* event, void*) {
+    const auto x = static_cast<float>(event->targetX);
+    const auto y = static_cast<float>(event->targetY);
+    samples::App& app = page->app;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 0) {
+        app.press(x, y);
+        page->grabbing = true;
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 2) {
+        page->panning = true;
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0 && page->grabbing) {
+        app.release();
+        page->grabbing = false;
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 2) {
+        page->panning = false;
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        if (page->grabbing) app.drag(x, y);
+        if (page->panning) {
+            samples::pan(static_cast<float>(event->movementX),
+                         static_cast<float>(event->movementY));
+        }
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL onwheel(int, const EmscriptenWheelEvent* event, void*) {
+    // A notch down (a positive deltaY) zooms out, as SDL's wheel does.
+    const float notches = event->deltaY < 0 ? 1.0f : -1.0f;
+    samples::zoomabout(std::pow(zoomstep, notches), static_cast<float>(event->mouse.targetX),
+                       static_cast<float>(event->mouse.targetY));
+    return EM_TRUE;
+}
+
+void listenformouse() {
+    emscripten_set_mousedown_callback(canvasselector, nullptr, true, onmouse);
+    emscripten_set_mousemove_callback(canvasselector, nullptr, true, onmouse);
+    emscripten_set_mouseup_callback(canvasselector, nullptr, true, onmouse);
+    emscripten_set_wheel_callback(canvasselector, nullptr, true, onwheel);
+}
+
+}  // namespace
+
+// The panel's side: index.html calls these through Module.ccall. Text goes
+// back in one string the page keeps until the next call.
+extern "C" {
+
+// The catalogue's scene names, one a line.
+EMSCRIPTEN_KEEPALIVE const char* samples_scenes() {
+    page->text.clear();
+    for (const scenes::CatalogueEntry& entry : scenes::catalogue()) {
+        page->text.append(entry.name).append("\n");
+    }
+    return page->text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int samples_selected() {
+    return static_cast<int>(page->app.selected());
+}
+EMSCRIPTEN_KEEPALIVE void samples_select(int index) {
+    guarded([index] { page->app.select(static_cast<std::size_t>(index)); });
+}
+EMSCRIPTEN_KEEPALIVE void samples_togglepause() {
+    page->app.togglepause();
+}
+EMSCRIPTEN_KEEPALIVE void samples_stepone() {
+    page->app.stepone();
+}
+EMSCRIPTEN_KEEPALIVE void samples_restart() {
+    guarded([] { page->app.restart(); });
+}
+EMSCRIPTEN_KEEPALIVE void samples_save() {
+    guarded([] { page->app.savesnapshot(); });
+}
+EMSCRIPTEN_KEEPALIVE void samples_restore() {
+    guarded([] { page->app.restoresnapshot(); });
+}
+
+// The scene, the run, the counts, the readings, the view and the mouse's
+// grip, and the snapshot, one a line.
+EMSCRIPTEN_KEEPALIVE const char* samples_status() {
+    const samples::App& app = page->app;
+    std::string& text = page->text;
+    text.assign(app.entry().shows).append("\n\n");
+    text += (app.paused() ? "paused at frame " : "frame ") + std::to_string(app.frames()) + "\n";
+    text += "particles " + std::to_string(physics::verletcount) + ", of them segment ends " +
+            std::to_string(2 * physics::polysegcount) + "\n";
+    text += "constraints " + std::to_string(physics::constraintcount) + "\n";
+    text += "segments " + std::to_string(physics::polysegcount) + "   collision areas " +
+            std::to_string(physics::collisionareacount) + "\n";
+    text += "contact records " + std::to_string(physics::ccollidecount) + "   images " +
+            std::to_string(physics::imagelist.size()) + "\n";
+    text += "exclusions " + std::to_string(physics::exclusionlist.size()) + "\n";
+    for (const scenes::Reading& reading : app.sample().readings()) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", reading.value);  // as the desktop panel writes it
+        text += reading.label + " " + value + "\n";
+    }
+    char view[64];
+    std::snprintf(view, sizeof view, "zoom %.2f%s\n", static_cast<double>(physics::zoomx),
+                  app.grab().held() ? ", a particle held" : "");
+    text += view;
+    if (const auto& held = app.snapshot()) {
+        text += "held: " + held->snapshot.scene + ", frame " + std::to_string(held->frame) + "\n";
+    }
+    if (!app.snapshotproblem().empty()) text += app.snapshotproblem() + "\n";
+    return text.c_str();
+}
+
+// The key help, one a line.
+EMSCRIPTEN_KEEPALIVE const char* samples_help() {
+    page->text.clear();
+    for (const std::string& line : page->app.helplines()) page->text.append(line).append("\n");
+    return page->text.c_str();
+}
+
+// The scene's knobs and the world's settings, one a line:
+// "label|low|high|value|kind", kind "number", "whole" or "switch".
+EMSCRIPTEN_KEEPALIVE const char* samples_controls() {
+    page->text.clear();
+    for (const scenes::Knob& knob : controls()) {
+        const char* kind = std::holds_alternative<float*>(knob.value)  ? "number"
+                           : std::holds_alternative<bool*>(knob.value) ? "switch"
+                                                                       : "whole";
+        page->text += knob.label + "|" + std::to_string(knob.low) + "|" +
+                      std::to_string(knob.high) + "|" + std::to_string(valueof(knob)) + "|" + kind +
+                      "\n";
+    }
+    return page->text.c_str();
+}
+
+// Sets the control at `index` of samples_controls(), held to its range; a
+// knob that rebuilds the scene rebuilds it.
+EMSCRIPTEN_KEEPALIVE void samples_setcontrol(int index, double value) {
+    guarded([index, value] {
+        const std::vector<scenes::Knob> all = controls();
+        if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return;
+        const scenes::Knob& knob = all[static_cast<std::size_t>(index)];
+        const double held = std::clamp(value, double{knob.low}, double{knob.high});
+        if (const auto* number = std::get_if<float*>(&knob.value)) {
+            **number = static_cast<float>(held);
+        } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
+            **on = held != 0.0;
+        } else {
+            *std::get<int32_t*>(knob.value) = static_cast<int32_t>(held);
+        }
+        if (knob.rebuilds) page->app.restart();
+    });
+}
+
+// 1 for the direct pair search, 0 for the grid.
+EMSCRIPTEN_KEEPALIVE int samples_direct() {
+    return physics::broadphase == physics::Broadphase::direct ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void samples_setdirect(int direct) {
+    physics::broadphase = direct ? physics::Broadphase::direct : physics::Broadphase::grid;
+}
+
+}  // extern "C"
+
+// No words: the samples, run by the display's refresh. "--scene N --frames
+// F": the headless run of the tests.
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    guarded([&words] {
+        physics::initphysics();
+        page = std::make_unique<Page>();
+        if (words.size() == 4 && words[0] == "--scene" && words[2] == "--frames") {
+            page->app.select(static_cast<std::size_t>(std::stoul(words[1])));
+            const long frames = std::stol(words[3]);
+            for (long frame = 0; frame < frames; ++frame) page->app.update();
+            platform::cls();
+            page->app.draw();
+            platform::flip(0);
+            platform::web::showtext("done", "frames " + words[3]);
+        } else if (!words.empty()) {
+            platform::web::showerror("usage: index.html[?scene=N&frames=F]");
+        } else {
+            platform::web::listenforkeys();
+            listenformouse();
+            platform::web::runeachframe([] { guarded(showframe); });
+        }
+    });
+    return 0;
+}
