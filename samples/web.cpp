@@ -23,6 +23,7 @@
 #include <samples/app.h>
 #include <samples/camera.h>
 #include <samples/layout.h>
+#include <samples/worldsettings.h>
 #include <scenes/keyboard_input.h>
 
 namespace {
@@ -47,23 +48,10 @@ struct Page {
 // panel's functions and the mouse's callbacks reach it here.
 std::unique_ptr<Page> page;
 
-// The world's settings the panel offers, as knobs with their ranges.
-std::vector<scenes::Knob> settings() {
-    return {{"gravity x", &physics::gravityx, -0.5f, 0.5f},
-            {"gravity y", &physics::gravityy, -0.5f, 0.5f},
-            {"damping", &physics::damping, 0.9f, 1.0f},
-            {"iterations", &physics::iterations, 1, 50},
-            {"collision response", &physics::collisionresponse, 0.0f, 1.0f},
-            {"contact passes", &physics::contactpasses, 1, 16},
-            {"separate coincident centres", &physics::separatecoincident, 0, 1},
-            {"sub-steps", &physics::substeps, 1, 16},
-            {"sweep segment contacts", &physics::sweepsegments, 0, 1}};
-}
-
 // The scene's knobs, then the world's settings.
 std::vector<scenes::Knob> controls() {
     std::vector<scenes::Knob> all = page->app.sample().knobs();
-    for (scenes::Knob& setting : settings()) all.push_back(std::move(setting));
+    for (scenes::Knob& setting : samples::worldsettings()) all.push_back(std::move(setting));
     return all;
 }
 
@@ -175,14 +163,7 @@ EMSCRIPTEN_KEEPALIVE const char* samples_status() {
     std::string& text = page->text;
     text.assign(app.entry().shows).append("\n\n");
     text += (app.paused() ? "paused at frame " : "frame ") + std::to_string(app.frames()) + "\n";
-    text += "particles " + std::to_string(physics::verletcount) + ", of them segment ends " +
-            std::to_string(2 * physics::polysegcount) + "\n";
-    text += "constraints " + std::to_string(physics::constraintcount) + "\n";
-    text += "segments " + std::to_string(physics::polysegcount) + "   collision areas " +
-            std::to_string(physics::collisionareacount) + "\n";
-    text += "contact records " + std::to_string(physics::ccollidecount) + "   images " +
-            std::to_string(physics::imagelist.size()) + "\n";
-    text += "exclusions " + std::to_string(physics::exclusionlist.size()) + "\n";
+    for (const std::string& line : samples::countlines()) text += line + "\n";
     for (const scenes::Reading& reading : app.sample().readings()) {
         char value[32];
         std::snprintf(value, sizeof value, "%g", reading.value);  // as the desktop panel writes it
@@ -211,9 +192,10 @@ EMSCRIPTEN_KEEPALIVE const char* samples_help() {
 EMSCRIPTEN_KEEPALIVE const char* samples_controls() {
     page->text.clear();
     for (const scenes::Knob& knob : controls()) {
-        const char* kind = std::holds_alternative<float*>(knob.value)  ? "number"
-                           : std::holds_alternative<bool*>(knob.value) ? "switch"
-                                                                       : "whole";
+        const bool onoff = std::holds_alternative<bool*>(knob.value) || samples::isswitch(knob);
+        const char* kind = std::holds_alternative<float*>(knob.value) ? "number"
+                           : onoff                                    ? "switch"
+                                                                      : "whole";
         page->text += knob.label + "|" + std::to_string(knob.low) + "|" +
                       std::to_string(knob.high) + "|" + std::to_string(valueof(knob)) + "|" + kind +
                       "\n";

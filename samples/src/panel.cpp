@@ -8,6 +8,7 @@
 #include <physics/physics.h>
 
 #include "samples/layout.h"
+#include "samples/worldsettings.h"
 
 namespace samples {
 
@@ -91,13 +92,41 @@ void snapshot(App& app, PanelLayout& layout) {
     }
 }
 
+// One knob's control; true when the user has just let go of a changed one.
+bool control(const scenes::Knob& knob) {
+    if (const auto* number = std::get_if<float*>(&knob.value)) {
+        // A narrow range shows a digit more, so that each step of it shows.
+        const char* format = knob.high - knob.low < 0.5f ? "%.4f" : "%.3f";
+        ImGui::SliderFloat(knob.label.c_str(), *number, knob.low, knob.high, format, typedclamped);
+    } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
+        ImGui::Checkbox(knob.label.c_str(), *on);
+    } else if (isswitch(knob)) {
+        int32_t& setting = *std::get<int32_t*>(knob.value);
+        bool set = setting != 0;
+        ImGui::Checkbox(knob.label.c_str(), &set);
+        setting = set ? 1 : 0;
+    } else {
+        ImGui::SliderInt(knob.label.c_str(), std::get<int32_t*>(knob.value),
+                         static_cast<int>(knob.low), static_cast<int>(knob.high), "%d",
+                         typedclamped);
+    }
+    return ImGui::IsItemDeactivatedAfterEdit();
+}
+
+bool controls(const scenes::Knob& knob, const int32_t* setting) {
+    const auto* whole = std::get_if<int32_t*>(&knob.value);
+    return whole != nullptr && *whole == setting;
+}
+
 void settings(PanelLayout& layout) {
-    ImGui::SliderFloat("gravity x", &physics::gravityx, -0.5f, 0.5f, "%.3f", typedclamped);
-    ImGui::SliderFloat("gravity y", &physics::gravityy, -0.5f, 0.5f, "%.3f", typedclamped);
-    ImGui::SliderFloat("damping", &physics::damping, 0.9f, 1.0f, "%.4f", typedclamped);
-    ImGui::SliderInt("iterations", &physics::iterations, 1, 50, "%d", typedclamped);
-    ImGui::SliderFloat("collision response", &physics::collisionresponse, 0.0f, 1.0f, "%.3f",
-                       typedclamped);
+    for (const scenes::Knob& setting : worldsettings()) {
+        control(setting);
+        if (controls(setting, &physics::substeps)) {
+            layout.substeps = lastitem();
+            layout.substeps.width = ImGui::CalcItemWidth();  // the slider without its label
+        }
+        if (controls(setting, &physics::sweepsegments)) layout.sweep = lastitem();
+    }
     int search = physics::broadphase == physics::Broadphase::grid ? 0 : 1;
     ImGui::TextUnformatted("pair search");
     ImGui::SameLine();
@@ -105,29 +134,10 @@ void settings(PanelLayout& layout) {
     ImGui::SameLine();
     ImGui::RadioButton("direct", &search, 1);
     physics::broadphase = search == 0 ? physics::Broadphase::grid : physics::Broadphase::direct;
-    ImGui::SliderInt("contact passes", &physics::contactpasses, 1, 16, "%d", typedclamped);
-    bool separate = physics::separatecoincident != 0;
-    ImGui::Checkbox("separate coincident centres", &separate);
-    physics::separatecoincident = separate ? 1 : 0;
-    ImGui::SliderInt("sub-steps", &physics::substeps, 1, 16, "%d", typedclamped);
-    layout.substeps = lastitem();
-    layout.substeps.width = ImGui::CalcItemWidth();  // the slider without its label
-    bool sweep = physics::sweepsegments != 0;
-    ImGui::Checkbox("sweep segment contacts", &sweep);
-    layout.sweep = lastitem();
-    physics::sweepsegments = sweep ? 1 : 0;
 }
 
 void counts() {
-    // Each segment makes a particle of its own at either end.
-    ImGui::Text("particles %d, of them segment ends %d", physics::verletcount,
-                2 * physics::polysegcount);
-    ImGui::Text("constraints %d", physics::constraintcount);
-    ImGui::Text("segments %d   collision areas %d", physics::polysegcount,
-                physics::collisionareacount);
-    ImGui::Text("contact records %d   images %zu", physics::ccollidecount,
-                physics::imagelist.size());
-    ImGui::Text("exclusions %zu", physics::exclusionlist.size());
+    for (const std::string& line : countlines()) ImGui::TextUnformatted(line.c_str());
 }
 
 // Where the frame's time goes: the step and its passes, then everything
@@ -150,17 +160,7 @@ void times(const App& app, const FrameClock& clock) {
 void knobs(App& app) {
     bool rebuild = false;
     for (const scenes::Knob& knob : app.sample().knobs()) {
-        if (const auto* number = std::get_if<float*>(&knob.value)) {
-            ImGui::SliderFloat(knob.label.c_str(), *number, knob.low, knob.high, "%.3f",
-                               typedclamped);
-        } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
-            ImGui::Checkbox(knob.label.c_str(), *on);
-        } else {
-            ImGui::SliderInt(knob.label.c_str(), std::get<int32_t*>(knob.value),
-                             static_cast<int>(knob.low), static_cast<int>(knob.high), "%d",
-                             typedclamped);
-        }
-        if (knob.rebuilds && ImGui::IsItemDeactivatedAfterEdit()) rebuild = true;
+        if (control(knob) && knob.rebuilds) rebuild = true;
     }
     if (rebuild) app.restart();
 }
