@@ -79,36 +79,19 @@ long RendererBackend::drawcalls() const {
     return batch_->calls() + othercalls_;
 }
 
-void RendererBackend::setalpha(float alpha) {
-    state_.setalpha(alpha);
-}
-void RendererBackend::setcolor(int red, int green, int blue) {
-    state_.setcolor(red, green, blue);
-}
-void RendererBackend::setblend(int mode) {
-    state_.blend = mode;
-}
-void RendererBackend::setrotation(float degrees) {
-    state_.rotation = degrees;
-}
-void RendererBackend::setscale(float x, float y) {
-    state_.scalex = x;
-    state_.scaley = y;
-}
-
 void RendererBackend::drawline(float x1, float y1, float x2, float y2, int lastpixel) {
-    const Blending blend = blending(state_.blend, state_.alpha);
+    const Blending blend = blending(state().blend, state().alpha);
     if (blend.drawsnothing()) return;
-    const SDL_FPoint end = Placement(x1, y1, state_).place(x2 - x1, y2 - y1);
-    addlinepixels(batch_->points(blend.mode, shapecolor(state_, blend)), x1, y1, end.x, end.y,
+    const SDL_FPoint end = Placement(x1, y1, state()).place(x2 - x1, y2 - y1);
+    addlinepixels(batch_->points(blend.mode, shapecolor(state(), blend)), x1, y1, end.x, end.y,
                   lastpixel == 1, area());
 }
 
 void RendererBackend::drawoval(float x, float y, float width, float height) {
-    const Blending blend = blending(state_.blend, state_.alpha);
+    const Blending blend = blending(state().blend, state().alpha);
     if (blend.drawsnothing()) return;
-    const Placement placement(x, y, state_);
-    const SDL_Color color = shapecolor(state_, blend);
+    const Placement placement(x, y, state());
+    const SDL_Color color = shapecolor(state(), blend);
     const SDL_Rect clip = area();
     // A picture's upload makes a renderer that draws later (Mesa's) finish
     // what it holds first, which costs more than the triangles of a few
@@ -125,7 +108,7 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     SDL_Texture* atlas = stampmode ? stamps_->atlas() : nullptr;
     if (!atlas) {
         addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);
-    } else if (stampable(state_, width, height) && whole(x) && whole(y)) {
+    } else if (stampable(state(), width, height) && whole(x) && whole(y)) {
         // Within the output, every value is a small whole number; outside
         // it there is no pixel to draw.
         if (overlaps({x, y, width, height}, clip)) {
@@ -148,29 +131,30 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
 
 void RendererBackend::drawimage(const Image& image, float x, float y, int frame) {
     if (frame != 0) return;
-    const Blending blend = blending(state_.blend, state_.alpha);
+    const Blending blend = blending(state().blend, state().alpha);
     if (blend.drawsnothing()) return;
     SDL_Texture* texture =
         blend.masked() ? textures_->masked(image, blend.threshold) : textures_->plain(image);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, blend.mode);
     SDL_SetTextureAlphaMod(texture, blend.alpha);
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(state_.red),
-                           static_cast<Uint8>(state_.green), static_cast<Uint8>(state_.blue));
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(state().red),
+                           static_cast<Uint8>(state().green), static_cast<Uint8>(state().blue));
     // Scaled about the handle, a negative factor mirroring the image; then
     // turned about the handle, which SDL does after mirroring within the
     // destination rectangle.
-    const float left = x - image.handlex() * state_.scalex;
-    const float right = x + (static_cast<float>(image.width()) - image.handlex()) * state_.scalex;
-    const float top = y - image.handley() * state_.scaley;
-    const float bottom = y + (static_cast<float>(image.height()) - image.handley()) * state_.scaley;
+    const float left = x - image.handlex() * state().scalex;
+    const float right = x + (static_cast<float>(image.width()) - image.handlex()) * state().scalex;
+    const float top = y - image.handley() * state().scaley;
+    const float bottom =
+        y + (static_cast<float>(image.height()) - image.handley()) * state().scaley;
     const SDL_FRect destination{std::min(left, right), std::min(top, bottom),
                                 std::fabs(right - left), std::fabs(bottom - top)};
     const SDL_FPoint handle{x - destination.x, y - destination.y};
-    const int mirror = (state_.scalex < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
-                       (state_.scaley < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const int mirror = (state().scalex < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                       (state().scaley < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     flush();
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &destination, state_.rotation, &handle,
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &destination, state().rotation, &handle,
                       static_cast<SDL_RendererFlip>(mirror));
     ++othercalls_;
 }

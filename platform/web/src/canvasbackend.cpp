@@ -8,28 +8,11 @@ CanvasBackend::CanvasBackend(int width, int height) : width_(width), height_(hei
     canvas_open(width, height);
 }
 
-void CanvasBackend::setalpha(float alpha) {
-    state_.setalpha(alpha);
-}
-void CanvasBackend::setcolor(int red, int green, int blue) {
-    state_.setcolor(red, green, blue);
-}
-void CanvasBackend::setblend(int mode) {
-    state_.blend = mode;
-}
-void CanvasBackend::setrotation(float degrees) {
-    state_.rotation = degrees;
-}
-void CanvasBackend::setscale(float x, float y) {
-    state_.scalex = x;
-    state_.scaley = y;
-}
-
 void CanvasBackend::sendstate() {
-    if (anysent_ && state_ == sent_) return;
-    canvas_state(state_.alpha, state_.red, state_.green, state_.blue, state_.blend, state_.rotation,
-                 state_.scalex, state_.scaley);
-    sent_ = state_;
+    if (anysent_ && state() == sent_) return;
+    canvas_state(state().alpha, state().red, state().green, state().blue, state().blend,
+                 state().rotation, state().scalex, state().scaley);
+    sent_ = state();
     anysent_ = true;
 }
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "platform/api.h"
-#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/drawstate.h"
 #include "platform/pacing.h"
+#include "platform/statekeepingbackend.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
@@ -39,7 +39,7 @@ enum class OvalFill {
 /// renderer on a surface in memory. Lines and ovals are held back and drawn in
 /// batches, before anything that must come after them: an image, text, a
 /// clear, a present, and the backend's end.
-class PLATFORM_API RendererBackend final : public Backend {
+class PLATFORM_API RendererBackend final : public StateKeepingBackend {
 public:
     /// Draws with `renderer`, which must outlive the backend; flip(-1) paces
     /// to `hertz` frames per second on `clock`.
@@ -47,9 +47,6 @@ public:
                     OvalFill ovalfill = OvalFill::copies);
     /// Draws what is held back.
     ~RendererBackend() override;
-
-    /// The drawing state the calls so far leave, held to its ranges.
-    const DrawState& state() const { return state_; }
 
     /// How later ovals are filled.
     void setovalfill(OvalFill fill) { ovalfill_ = fill; }
@@ -64,11 +61,6 @@ public:
     /// ovals, image, clear and present.
     long drawcalls() const;
 
-    void setalpha(float alpha) override;
-    void setcolor(int red, int green, int blue) override;
-    void setblend(int mode) override;
-    void setrotation(float degrees) override;
-    void setscale(float x, float y) override;
     void drawline(float x1, float y1, float x2, float y2, int lastpixel) override;
     void drawoval(float x, float y, float width, float height) override;
     void drawimage(const Image& image, float x, float y, int frame) override;
@@ -84,7 +76,6 @@ private:
     SDL_Rect area() const;  // the whole output, where shapes are clipped
 
     SDL_Renderer* renderer_;
-    DrawState state_;
     FramePacer pacer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextImages> text_;  // after textures_: goes first, forgetting its textures

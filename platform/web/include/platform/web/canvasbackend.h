@@ -4,22 +4,16 @@
 /// the canvas's key events.
 #pragma once
 
-#include "platform/backend.h"
 #include "platform/drawstate.h"
+#include "platform/statekeepingbackend.h"
 
 namespace platform::web {
 
 /// Draws on the canvas element with id "canvas", sized `width` by `height`.
 /// Installing it is left to the caller (platform::ScopedBackend).
-class CanvasBackend : public Backend {
+class CanvasBackend : public StateKeepingBackend {
 public:
     CanvasBackend(int width, int height);
-
-    void setalpha(float alpha) override;
-    void setcolor(int red, int green, int blue) override;
-    void setblend(int mode) override;
-    void setrotation(float degrees) override;
-    void setscale(float x, float y) override;
 
     void drawline(float x1, float y1, float x2, float y2, int lastpixel) override;
     void drawoval(float x, float y, float width, float height) override;
@@ -42,7 +36,6 @@ private:
 
     int width_;
     int height_;
-    DrawState state_;
     DrawState sent_;
     bool anysent_ = false;
 };
