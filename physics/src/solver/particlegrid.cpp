@@ -197,8 +197,10 @@ void ParticleGrid::gather(float x, float y, double reach, int32_t after,
     // every entry is written, and the end moves on only past a taker.
     const auto take = [&](const Entry& entry, int32_t*& to) {
         *to = entry.index;
-        to += (entry.index > after) & (std::fabs(entry.x - x) <= nearby) &
-              (std::fabs(entry.y - y) <= nearby);
+        const int later = entry.index > after;
+        const int nearx = std::fabs(entry.x - x) <= nearby;
+        const int neary = std::fabs(entry.y - y) <= nearby;
+        to += later & nearx & neary;
     };
     for (int32_t cy = top; cy <= bottom; ++cy) {
         const int32_t first = cy * columns_ + left;
