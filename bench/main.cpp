@@ -228,17 +228,34 @@ void memoryreturned() {
                 rain.peakkb, rain.figures.at(0), empty.figures.at(0));
 }
 
+constexpr const char* qualityheader =
+    "Overlaps in world units (radius 3); deep: pairs overlapping by more than a radius; "
+    "coincident: centres within 0.1; speed in units per step.\n\n"
+    "| particles | engine | step | mean overlap | largest overlap | deep pairs / touching | "
+    "coincident | out of the box | mean speed |\n|---|---|---|---|---|---|---|---|---|\n";
+
+// One run's step time and its pile's quality, as a row of the table.
+void qualityrow(int count, const char* name, const Run& run) {
+    const Timing timing = bench::measure(run);
+    if (timing.skipped) {
+        std::printf("| %d | %s | %s | - | - | - | - | - | - |\n", count, name,
+                    cell(timing).c_str());
+        return;
+    }
+    const bench::PileQuality q = bench::fromfigures(timing.figures);
+    std::printf("| %d | %s | %s | %.2f | %.2f | %d / %d | %d | %d | %.4f |\n", count, name,
+                cell(timing).c_str(), q.meanoverlap, q.largestoverlap, q.deep, q.touching,
+                q.coincident, q.outside, q.meanspeed);
+    std::fflush(stdout);
+}
+
 // How the rain's piles hold after 660 steps (60 warm-up and 600 timed), and
 // what a step costs, for this engine and its peers on the same scene.
 void pilequality() {
     std::printf(
         "## Pile quality: rain after 660 steps (step in milliseconds, median / 95th "
-        "percentile)\n\n"
-        "Overlaps in world units (radius 3); deep: pairs overlapping by more than a radius; "
-        "coincident: centres within 0.1; speed in units per step.\n\n");
-    std::printf(
-        "| particles | engine | step | mean overlap | largest overlap | deep pairs / touching | "
-        "coincident | out of the box | mean speed |\n|---|---|---|---|---|---|---|---|---|\n");
+        "percentile)\n\n");
+    std::printf("%s", qualityheader);
     // The peers take long at 20,000; their piles must still see every step.
     constexpr double qualitybudget = 240.0;
     for (int count : {1200, 5000, 20000}) {
@@ -272,17 +289,47 @@ void pilequality() {
             {"Chipmunk 7", bench::peers::chipmunkrain(count)}};
         for (Engine& engine : engines) {
             engine.run.budgetseconds = qualitybudget;
-            const Timing timing = bench::measure(engine.run);
-            if (timing.skipped) {
-                std::printf("| %d | %s | %s | - | - | - | - | - | - |\n", count, engine.name,
-                            cell(timing).c_str());
-                continue;
+            qualityrow(count, engine.name, engine.run);
+        }
+    }
+    std::printf("\n");
+}
+
+// The parallel solver on the rain, as written and with the settings that hold
+// the deepest pile, on one thread and on two, beside the written step.
+void parallelsolver() {
+    std::printf(
+        "## The parallel solver: rain after 660 steps (step in milliseconds, median / 95th "
+        "percentile)\n\n");
+    std::printf("%s", qualityheader);
+    for (int count : {1200, 5000, 20000, 100000}) {
+        const auto rain = [count](physics::Solver solver, int32_t threads, int32_t parts) {
+            Run run = ours(Broadphase::grid, [=] {
+                scenes::buildrain(count);
+                physics::solver = solver;
+                physics::threads = threads;
+                physics::substeps = parts;
+                physics::sweepsegments = parts > 1 ? 1 : 0;
+                physics::separatecoincident = parts > 1 ? 1 : 0;
+            });
+            run.figures = [count] {
+                return bench::asfigures(
+                    bench::pilequality(bench::ourrain(count), scenes::rainlayout(count)));
+            };
+            run.budgetseconds = 240.0;
+            return run;
+        };
+        using physics::Solver;
+        qualityrow(count, "written, 1 sub-step", rain(Solver::written, 1, 1));
+        qualityrow(count, "written, 5 sub-steps", rain(Solver::written, 1, 5));
+        for (int32_t threads : {1, 2}) {
+            for (int32_t parts : {1, 5}) {
+                const std::string name = "parallel, " + std::to_string(threads) +
+                                         (threads == 1 ? " thread, " : " threads, ") +
+                                         std::to_string(parts) +
+                                         (parts == 1 ? " sub-step" : " sub-steps");
+                qualityrow(count, name.c_str(), rain(Solver::parallel, threads, parts));
             }
-            const bench::PileQuality q = bench::fromfigures(timing.figures);
-            std::printf("| %d | %s | %s | %.2f | %.2f | %d / %d | %d | %d | %.4f |\n", count,
-                        engine.name, cell(timing).c_str(), q.meanoverlap, q.largestoverlap, q.deep,
-                        q.touching, q.coincident, q.outside, q.meanspeed);
-            std::fflush(stdout);
         }
     }
     std::printf("\n");
@@ -352,6 +399,7 @@ int main(int argc, char** argv) {
     if (wanted("drawing")) bench::drawing();
     if (wanted("memory")) memoryreturned();
     if (wanted("quality")) pilequality();
+    if (wanted("parallel")) parallelsolver();
     if (wanted("snapshots")) snapshots();
     if (wanted("steps")) {
         const long baseline = bench::baselinekb();

@@ -146,7 +146,7 @@ void changeimage(PhysicsImage& p, ByteSource& in) {
 }  // namespace
 
 void changesetting(Expected& expected, ByteSource& in) {
-    switch (in.pick(17)) {
+    switch (in.pick(18)) {
         case 0:
             area(in, setbounds);
             break;
@@ -203,6 +203,9 @@ void changesetting(Expected& expected, ByteSource& in) {
             break;
         case 15:
             sweepsegments = in.pick(2);
+            break;
+        case 16:
+            solver = in.pick(2) == 0 ? Solver::written : Solver::parallel;
             break;
         default:
             broadphase = search(expected, in.pick(2) == 0 ? Broadphase::grid : Broadphase::direct);

@@ -59,6 +59,12 @@ inline physics::Broadphase search(const Expected& expected, physics::Broadphase 
                                                : physics::Broadphase::grid;
 }
 
+// The parallel solver's threads in this run: one in the run as given, two in
+// the swapped one, which must leave the same bits.
+inline int32_t threadsfor(const Expected& expected) {
+    return expected.swapsearch ? 2 : 1;
+}
+
 // Any element of a pool, or nullptr for an empty pool.
 template <class T>
 T* choose(std::vector<T>& pool, ByteSource& in) {

@@ -75,6 +75,7 @@ void restart(Expected& expected, ByteSource& in) {
     if (choice != 2) {
         shutdownphysics();
         broadphase = search(expected, Broadphase::grid);  // its start value, in this run
+        threads = threadsfor(expected);
         forget(expected.verlets);
         forget(expected.constraints);
         forget(expected.polysegs);

@@ -55,6 +55,7 @@ std::vector<std::uint64_t> runsequence(ByteSource& in, bool swapsearch) {
     expected.pictures = {blank(2, 2), blank(3, 1)};
     expected.swapsearch = swapsearch;
     physics::broadphase = search(expected, physics::Broadphase::grid);
+    physics::threads = threadsfor(expected);
 
     std::vector<std::uint64_t> fingerprints;
     while (!in.empty()) {

@@ -48,7 +48,7 @@ SeedCall drawall() {
 // changesetting's first choice: which setting.
 namespace setting {
 constexpr double zoom = 2, view = 4, iterations = 9, contactpasses = 12, separatecoincident = 13,
-                 substeps = 14, sweepsegments = 15, broadphase = 16;
+                 substeps = 14, sweepsegments = 15, solver = 16, broadphase = 17;
 }
 
 std::vector<Seed> seeds() {
@@ -67,6 +67,13 @@ std::vector<Seed> seeds() {
     for (int i = 0; i < 5; ++i) chain.calls.push_back(link(i, i + 1, 1, 3));
     for (int i = 0; i < 8; ++i) chain.calls.push_back(steps(3));
     all.push_back(chain);
+
+    // The same chain and a body on the parallel solver.
+    Seed parallel{"parallel-solver", {{changesetting, {setting::solver, 1}}}};
+    for (const Seed* seed : {&chain, &body}) {
+        parallel.calls.insert(parallel.calls.end(), seed->calls.begin(), seed->calls.end());
+    }
+    all.push_back(parallel);
 
     // Each kind of record that lives in a list or waits to be applied, made,
     // used, then removed twice.
@@ -141,6 +148,8 @@ std::vector<Seed> seeds() {
                     {changesetting, {setting::substeps, 2}},
                     {changesetting, {setting::sweepsegments, 1}},
                     {changesetting, {setting::broadphase, 1}},  // direct
+                    steps(2),
+                    {changesetting, {setting::solver, 1}},  // parallel
                     steps(2),
                     drawall(),
                     {restart, {0}},  // shut down, then a new world

@@ -28,6 +28,9 @@ std::variant<SavedRun, std::string> startrun(const Options& options) {
         run.scene = scenes::sandbox::buildscene();
     }
     if (options.direct) physics::broadphase = physics::Broadphase::direct;
+    if (options.solver) physics::solver = *options.solver;
+    if (options.threads) physics::threads = *options.threads;
+    if (options.substeps) physics::substeps = *options.substeps;
     return run;
 }
 

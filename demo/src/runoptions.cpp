@@ -34,6 +34,12 @@ std::optional<std::pair<float, float>> parsepair(std::string_view text) {
     return std::pair{*x, *y};
 }
 
+std::optional<physics::Solver> parsesolver(std::string_view text) {
+    if (text == "written") return physics::Solver::written;
+    if (text == "parallel") return physics::Solver::parallel;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
@@ -56,6 +62,15 @@ std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
             options.direct = true;
         } else if (argument == "--check") {
             options.check = true;
+        } else if (argument == "--solver" && hasvalue) {
+            options.solver = parsesolver(arguments[++i]);
+            if (!options.solver) return std::nullopt;
+        } else if (argument == "--threads" && hasvalue) {
+            options.threads = parsecount(arguments[++i], 0);
+            if (!options.threads || *options.threads > physics::maxthreads) return std::nullopt;
+        } else if (argument == "--substeps" && hasvalue) {
+            options.substeps = parsecount(arguments[++i], 1);
+            if (!options.substeps || *options.substeps > physics::maxsubsteps) return std::nullopt;
         } else if (argument == "--repeat" && hasvalue) {
             repeat = arguments[++i];
         } else if (argument == "--gravity" && hasvalue) {

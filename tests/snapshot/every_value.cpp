@@ -47,6 +47,8 @@ const std::vector<EveryValue>& everyvalue() {
         integer("separatecoincident", separatecoincident, 1),
         integer("substeps", substeps, 3),
         integer("sweepsegments", sweepsegments, 1),
+        {"solver", [] { return static_cast<std::uint32_t>(solver); },
+         [] { solver = Solver::parallel; }},
         integer("maxdiameter", maxdiameter, 81),
         real("intersectua", intersectua, 0.5f),
         real("intersectub", intersectub, 0.75f),

@@ -72,8 +72,12 @@ std::string listed(const std::set<std::string>& names) {
     return text;
 }
 
+// The parallel solver's threads change no result, so a snapshot holds none.
+const std::set<std::string> notsaved{"threads"};
+
 TEST(EveryValue, NamesEveryValueTheHeadersDeclare) {
     std::set<std::string> expected = declared("settings.h");
+    for (const std::string& name : notsaved) expected.erase(name);
     expected.merge(declared("geometry.h"));
     for (const std::string& name : declared("world.h")) {
         if (!notvalues.contains(name)) expected.insert(name);

@@ -1,6 +1,7 @@
-// The grid search and the direct walk must give the same world to the bit,
-// after every step, on scenes that exercise every rule of both collision
-// passes.
+// Ways of stepping that must give the same world to the bit, after every
+// step, on scenes that exercise every rule of both collision passes: the
+// grid search and the direct walk, and the parallel solver on any number of
+// threads (twice on the same number, too).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,10 +53,21 @@ struct Scene {
     int steps;
 };
 
-std::vector<std::vector<uint32_t>> run(const Scene& scene, Broadphase broadphase) {
+// How a run steps its world.
+struct Way {
+    const char* name;
+    Broadphase broadphase;
+    Solver solver;
+    int32_t threads;
+};
+
+std::vector<std::vector<uint32_t>> run(const Scene& scene, const Way& way) {
     openworld();
-    physics::broadphase = broadphase;
+    physics::broadphase = way.broadphase;
     scene.build();
+    // After the scene, which may set the settings of its own.
+    physics::solver = way.solver;
+    physics::threads = way.threads;
     std::vector<std::vector<uint32_t>> states;
     for (int step = 1; step <= scene.steps; ++step) {
         scene.between(step);
@@ -65,19 +77,40 @@ std::vector<std::vector<uint32_t>> run(const Scene& scene, Broadphase broadphase
     return states;
 }
 
-void expectsameworld(const Scene& scene) {
-    const auto direct = run(scene, Broadphase::direct);
-    const auto grid = run(scene, Broadphase::grid);
-    ASSERT_EQ(direct.size(), grid.size());
-    for (size_t step = 0; step < direct.size(); ++step) {
-        ASSERT_EQ(direct[step].size(), grid[step].size()) << "step " << step + 1;
-        for (size_t k = 0; k < direct[step].size(); ++k) {
-            ASSERT_EQ(direct[step][k], grid[step][k]) << "step " << step + 1 << ", word " << k
-                                                      << " (particle " << (int(k) - 7) / 10 << ")";
+// Each way against the first.
+void expectsameworld(const Scene& scene, const std::vector<Way>& ways) {
+    const auto reference = run(scene, ways.front());
+    for (size_t w = 1; w < ways.size(); ++w) {
+        SCOPED_TRACE(std::string(ways.front().name) + " against " + ways[w].name);
+        const auto other = run(scene, ways[w]);
+        ASSERT_EQ(reference.size(), other.size());
+        for (size_t step = 0; step < reference.size(); ++step) {
+            ASSERT_EQ(reference[step].size(), other[step].size()) << "step " << step + 1;
+            for (size_t k = 0; k < reference[step].size(); ++k) {
+                ASSERT_EQ(reference[step][k], other[step][k])
+                    << "step " << step + 1 << ", word " << k << " (particle " << (int(k) - 7) / 10
+                    << ")";
+            }
         }
     }
     shutdownphysics();
 }
+
+const std::vector<Way> searches{{"direct", Broadphase::direct, Solver::written, 0},
+                                {"grid", Broadphase::grid, Solver::written, 0}};
+const std::vector<Way> threadcounts{
+    {"parallel on 1 thread", Broadphase::grid, Solver::parallel, 1},
+    {"parallel on 2 threads", Broadphase::grid, Solver::parallel, 2},
+    {"parallel on 3 threads", Broadphase::grid, Solver::parallel, 3},
+    {"parallel on 8 threads", Broadphase::grid, Solver::parallel, 8},
+    {"parallel on 2 threads again", Broadphase::grid, Solver::parallel, 2},
+    {"parallel on 2 threads, segments walked directly", Broadphase::direct, Solver::parallel, 2}};
+
+// Each scene is run by both comparisons.
+class Agreement : public testing::TestWithParam<std::vector<Way>> {
+protected:
+    void expectsameworld(const Scene& scene) const { ::expectsameworld(scene, GetParam()); }
+};
 
 // A small generator of our own, so the scene is the same with every library.
 class Sequence {
@@ -117,7 +150,7 @@ const QualitySettings everysetting{"every setting", [] {
 
 }  // namespace
 
-TEST(BroadphaseEquivalence, SandboxWithKeys) {
+TEST_P(Agreement, SandboxWithKeys) {
     scenes::sandbox::Scene sandboxscene;
     scenes::ScriptedInput input;
     auto random = [](double low, double) { return low; };
@@ -146,12 +179,12 @@ TEST(BroadphaseEquivalence, SandboxWithKeys) {
     expectsameworld(scene);
 }
 
-TEST(BroadphaseEquivalence, RainIntoABox) {
+TEST_P(Agreement, RainIntoABox) {
     expectsameworld({[] { scenes::buildrain(2000); }, [](int) {}, 300});
 }
 
 // The contact quality settings change the results, never the agreement.
-TEST(BroadphaseEquivalence, RainWithTheContactQualitySettings) {
+TEST_P(Agreement, RainWithTheContactQualitySettings) {
     for (const QualitySettings& quality : {morepasses, sweptsubsteps, everysetting}) {
         SCOPED_TRACE(quality.name);
         expectsameworld({[&quality] {
@@ -172,7 +205,7 @@ TEST(BroadphaseEquivalence, RainWithTheContactQualitySettings) {
 // creation, radii from 0 to 12, segments at every slope, constraints, and
 // removals of particles, constraints, segments and exclusions between steps.
 // As written, and with every contact quality setting on.
-TEST(BroadphaseEquivalence, EveryKindOfParticleAndRemovalsBetweenSteps) {
+TEST_P(Agreement, EveryKindOfParticleAndRemovalsBetweenSteps) {
     Sequence random(12345);
     std::vector<std::shared_ptr<Verlet>> made;
     std::vector<std::shared_ptr<Constraint>> links;
@@ -233,7 +266,7 @@ TEST(BroadphaseEquivalence, EveryKindOfParticleAndRemovalsBetweenSteps) {
 // particle back by more than a grid cell, and the segments after it must then
 // come from the cell it landed in. Swept, a particle's way from the step's
 // start crosses cells too.
-TEST(BroadphaseEquivalence, FastParticlesThroughACombOfSegments) {
+TEST_P(Agreement, FastParticlesThroughACombOfSegments) {
     Sequence random(777);
     const auto build = [&] {
         random = Sequence(777);
@@ -311,7 +344,7 @@ TEST(BroadphaseEquivalence, AParticleClampedBackFromInfinityIsAPartner) {
 // Particles starting at infinities and NaNs beside a pile, over many steps.
 // The clamp brings most back to the edge of the bounds, just outside the
 // active area, where a partner registered after each one touches it.
-TEST(BroadphaseEquivalence, ParticlesStartingNotFinite) {
+TEST_P(Agreement, ParticlesStartingNotFinite) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const auto build = [&] {
@@ -341,3 +374,8 @@ TEST(BroadphaseEquivalence, ParticlesStartingNotFinite) {
     };
     expectsameworld({build, [](int) {}, 150});
 }
+
+INSTANTIATE_TEST_SUITE_P(GridAndDirect, Agreement, testing::Values(searches),
+                         [](const auto&) { return "searches"; });
+INSTANTIATE_TEST_SUITE_P(ParallelOnAnyThreads, Agreement, testing::Values(threadcounts),
+                         [](const auto&) { return "threads"; });

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <physics/settings.h>
+
 #include "sandbox/keyscript.h"
 
 namespace sandbox {
@@ -17,6 +19,10 @@ struct Options {
     bool hash = false;
     bool direct = false;  // the reference pair search instead of the grid
     bool check = false;   // stop with status 1 at the first frame that leaves a bad particle
+    // The solver, its threads and the sub-steps, in place of the world's.
+    std::optional<physics::Solver> solver;
+    std::optional<int> threads;
+    std::optional<int> substeps;
     // The world's gravity (units per step per step) in place of the sandbox's.
     std::optional<std::pair<float, float>> gravity;
     // Where to write the world and the run's state after the last frame.
@@ -27,10 +33,12 @@ struct Options {
 
 inline constexpr const char* usage =
     "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--repeat P:U] [--gravity GX,GY] "
-    "[--hash] [--direct] [--check] [--save FILE] [--load FILE]  (K is d, c or space; --repeat "
+    "[--hash] [--direct] [--check] [--solver written|parallel] [--threads N] [--substeps N] "
+    "[--save FILE] [--load FILE]  (K is d, c or space; --repeat "
     "presses the keys again every P frames up to frame U; --save writes the run after its last "
     "frame, --load goes on from a saved run to frame N, key frames counting from the start of "
-    "the run that was saved; --gravity is the saved run's with --load)";
+    "the run that was saved; --gravity is the saved run's with --load; --threads 0 uses every "
+    "hardware thread and changes no result)";
 
 // The options, or nothing when the arguments are not understood.
 std::optional<Options> parseoptions(const std::vector<std::string>& arguments);

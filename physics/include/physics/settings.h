@@ -90,6 +90,26 @@ PHYSICS_API extern int32_t substeps;
 /// 0 at program start.
 PHYSICS_API extern int32_t sweepsegments;
 
+/// Which solver a step runs. Both keep the engine's model: Verlet
+/// integration with damping, friction and gravity, the same push of touching
+/// particles, constraints that break, the segment contact, and every quality
+/// setting above.
+enum class Solver : int32_t {
+    written,  ///< the passes of solver.h in registry order, one particle at a time
+    /// Every core at once, in an order of its own: pairs and constraints are
+    /// split into groups that share no particle, each group solved at once.
+    /// Its results differ from the written step's, but never depend on the
+    /// number of threads.
+    parallel
+};
+/// The solver a step runs; `written` at program start.
+PHYSICS_API extern Solver solver;
+/// How many threads the parallel solver may use: 0 (or less) for every
+/// hardware thread, at most maxthreads. It changes no result, ever, so a
+/// snapshot neither holds it nor changes it when restored. 0 at program start
+/// and after shutdownphysics.
+PHYSICS_API extern int32_t threads;
+
 // Working ranges of the counts. A step runs a count above its bound as the
 // bound, so that no value makes a step run for ever. A snapshot holding such
 // a count is refused, and so is saving a world that holds one: every saved
@@ -110,6 +130,9 @@ inline constexpr int32_t maxcontactpasses = 32;
 /// of floats a thousand world units from the origin, so more sub-steps would
 /// lose a slow particle's first moves to rounding rather than solve better.
 inline constexpr int32_t maxsubsteps = 32;
+
+/// Most threads the parallel solver starts, whatever `threads` asks for.
+inline constexpr int32_t maxthreads = 256;
 
 /// Fits the world to the graphics window: bounds and active area from (0, 0)
 /// to its size, view offset 0, zoom 1 about the window's centre. Returns 0.

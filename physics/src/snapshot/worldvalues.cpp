@@ -82,6 +82,11 @@ std::string refusal(const WorldValue& value, uint32_t bits) {
                            bits == static_cast<uint32_t>(Broadphase::direct)
                        ? ""
                        : "is not a pair search";
+        case ValueRule::solver:
+            return bits == static_cast<uint32_t>(Solver::written) ||
+                           bits == static_cast<uint32_t>(Solver::parallel)
+                       ? ""
+                       : "is not a solver";
         case ValueRule::count: {
             const auto count = static_cast<int32_t>(bits);
             return count > value.most ? "is " + decimal(count) + ", more than the " +

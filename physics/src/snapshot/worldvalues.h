@@ -18,6 +18,7 @@ enum class ValueRule : uint8_t {
     anyinteger,
     notnegative,  // an integer of 0 or more
     broadphase,   // one of the pair searches
+    solver,       // one of the solvers
     count,        // an integer no more than `most`: a step's passes of some kind
 };
 

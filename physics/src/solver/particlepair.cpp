@@ -26,16 +26,10 @@ bool maytouch(const Verlet& q, const Partner& p, float dx, float dy) {
     return !idsexcluded(q.ID, p.ID);
 }
 
-}  // namespace
-
 // dx and dy are floats; the distance, the shares and the push are carried in
 // double, and each coordinate is rounded to float once when stored.
 template <class Partner>
-void collidepair(Verlet& q, Partner& p, Friction friction) {
-    if (p.done != 0 || p.ghost != 0) return;
-    const float dx = q.X - p.X;
-    const float dy = q.Y - p.Y;
-    if (!maytouch(q, p, dx, dy)) return;
+void pushifoverlapping(Verlet& q, Partner& p, float dx, float dy, Friction friction) {
     const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     const double touching = static_cast<double>(q.Siz) + p.Siz;
     // Coincident centres give no direction: pushed along x when asked to be.
@@ -63,6 +57,21 @@ void collidepair(Verlet& q, Partner& p, Friction friction) {
         p.X = static_cast<float>(p.X + px * sharep * secondresponse);
         p.Y = static_cast<float>(p.Y + py * sharep * secondresponse);
     }
+}
+
+}  // namespace
+
+template <class Partner>
+void collidepair(Verlet& q, Partner& p, Friction friction) {
+    if (p.done != 0 || p.ghost != 0) return;
+    const float dx = q.X - p.X;
+    const float dy = q.Y - p.Y;
+    if (!maytouch(q, p, dx, dy)) return;
+    pushifoverlapping(q, p, dx, dy, friction);
+}
+
+void pushapart(Verlet& q, Verlet& p, Friction friction) {
+    pushifoverlapping(q, p, q.X - p.X, q.Y - p.Y, friction);
 }
 
 template void collidepair(Verlet&, Verlet&, Friction);

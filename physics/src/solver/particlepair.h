@@ -22,4 +22,9 @@ void collidepair(Verlet& q, Partner& p, Friction friction = Friction::apply);
 extern template void collidepair(Verlet&, Verlet&, Friction);
 extern template void collidepair(Verlet&, PartnerState&, Friction);
 
+// The pair's contact alone, for a solver that has already chosen the pair:
+// if the two overlap, lowers both fricaps (unless told to skip friction) and
+// pushes them apart, exactly as collidepair does.
+void pushapart(Verlet& q, Verlet& p, Friction friction);
+
 }  // namespace physics::detail

@@ -7,6 +7,8 @@
 
 namespace physics::detail {
 
+class Workers;
+
 // Integrates every particle with the context's motion, then the particle pass.
 void integrateandpair(const StepContext& context);
 // The particle pass again, without integrating.
@@ -14,5 +16,8 @@ void pairagain(const StepContext& context);
 // The segment pass; its crossings judged from the context's starts when it
 // has them, else from the previous positions, as written.
 void collidesegments(const StepContext& context);
+// The same segment pass on every worker: each particle meets the segments as
+// in the one above, but the intersection values are not recorded.
+void collidesegments(const StepContext& context, Workers& workers);
 
 }  // namespace physics::detail

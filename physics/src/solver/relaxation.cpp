@@ -9,6 +9,7 @@
 #include "physics/world.h"
 
 #include "bodies/constraintends.h"
+#include "solver/relaxation.h"
 
 namespace physics {
 
@@ -56,7 +57,13 @@ void rigid(Verlet& a, Verlet& b, const Correction& k, float wa, float wb) {
     }
 }
 
-void relax(Constraint& c, bool finalpass) {
+}  // namespace
+
+bool detail::isfinalpass(int32_t pass, int32_t passes) {
+    return pass > passes - finalpasses;
+}
+
+void detail::relax(Constraint& c, bool finalpass) {
     Verlet& a = *c.v1;
     Verlet& b = *c.v2;
     const float dx = a.X - b.X;
@@ -84,21 +91,19 @@ void relax(Constraint& c, bool finalpass) {
     b.Collided = 0;
 }
 
-}  // namespace
-
 // Each pass walks the positions that were live when it started. A removal
 // moves the last constraint into the freed position, and that position still
 // names it, so the pass meets every constraint once, at its starting place.
 int32_t relaxconstraints() {
     const int32_t passes = std::min(iterations, maxiterations);
     for (int32_t pass = 1; pass <= passes; ++pass) {
-        const bool finalpass = pass > passes - finalpasses;
+        const bool finalpass = detail::isfinalpass(pass, passes);
         const bool lastpass = pass == passes;
         const int32_t count = constraintcount;
         for (int32_t i = 0; i < count; ++i) {
             Constraint& c = *constraints[i];
             if (!detail::hasends(c)) continue;
-            relax(c, finalpass);
+            detail::relax(c, finalpass);
             if (lastpass && c.setremove != 0) {
                 const std::shared_ptr<Constraint> removed = constraints[i];  // outlives its removal
                 removed->remove();

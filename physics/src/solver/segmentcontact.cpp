@@ -61,6 +61,14 @@ bool SegmentBox::meets(const SegmentBox& other) const {
 
 namespace {
 
+// The way from the particle's centre to `from` against the segment.
+Intersection crossing(const Verlet& v, Point from, const Polyseg& s, Recording recording) {
+    const Intersection found =
+        intersection(v.X, v.Y, from.first, from.second, s.X1, s.Y1, s.X2, s.Y2);
+    if (recording == Recording::kept) record(found);
+    return found;
+}
+
 bool ignores(const Polyseg& s, const Verlet& v) {
     return s.ID == v.ID || idsexcluded(s.ID, v.ID);
 }
@@ -109,11 +117,11 @@ void resolve(Verlet& v, const Polyseg& s, Friction friction, float probe, Place 
 
 }  // namespace
 
-void collidewithsegment(Verlet& v, const Polyseg& s, Friction friction) {
+void collidewithsegment(Verlet& v, const Polyseg& s, Friction friction, Recording recording) {
     if (ignores(s, v) || !segmentbox(s).holds(v)) return;
     // The path from the current position back to the old one, in the plane's
     // own coordinates whatever the segment's frame.
-    const bool crossed = segmentsintersect(v.X, v.Y, v.OX, v.OY, s.X1, s.Y1, s.X2, s.Y2) == 1;
+    const bool crossed = crossing(v, {v.OX, v.OY}, s, recording).crosses;
     resolve(v, s, friction, crossed ? crossingprobe : v.Siz,
             [crossed, r = v.Siz](Point foot, Point centre, Point, Point) {
                 return crossed ? pushacross(foot.first, foot.second, centre.first, centre.second, r)
@@ -121,22 +129,23 @@ void collidewithsegment(Verlet& v, const Polyseg& s, Friction friction) {
             });
 }
 
-void sweepwithsegment(Verlet& v, const Polyseg& s, Friction friction, Point start) {
+void sweepwithsegment(Verlet& v, const Polyseg& s, Friction friction, Point start,
+                      Recording recording) {
     if (std::isnan(v.X) || std::isnan(v.Y) || ignores(s, v)) return;
     const SegmentBox way{std::min<double>(v.X, start.first), std::max<double>(v.X, start.first),
                          std::min<double>(v.Y, start.second), std::max<double>(v.Y, start.second)};
     if (!segmentbox(s).meets(way)) return;
     const Point from = inframe(start.first, start.second, s);
-    if (segmentsintersect(v.X, v.Y, start.first, start.second, s.X1, s.Y1, s.X2, s.Y2) == 1) {
+    if (const Intersection way = crossing(v, start, s, recording); way.crosses) {
         // Back to where the way crossed the segment, and a radius out on the
         // side it started from: inside the segment's extent wherever the
         // particle has gone since.
-        const Point crossing = inframe(intersectx, intersecty, s);
+        const Point crossed = inframe(way.x, way.y, s);
         touch(v, s, friction);
-        storefromframe(v,
-                       onsideof(from, crossing, crossing, inframe(s.X1, s.Y1, s),
-                                inframe(s.X2, s.Y2, s), v.Siz),
-                       s);
+        storefromframe(
+            v,
+            onsideof(from, crossed, crossed, inframe(s.X1, s.Y1, s), inframe(s.X2, s.Y2, s), v.Siz),
+            s);
         return;
     }
     // A particle that came to rest exactly on the line goes back to the side

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "activearea.h"
+#include "parallel/blocks.h"
+#include "parallel/workers.h"
 #include "partnersearch.h"
 #include "passes.h"
 #include "passstorage.h"
@@ -16,13 +18,12 @@ namespace physics {
 
 namespace {
 
-// Every particle whose `active` is 1 is clamped; those inside the active
-// area and not ghosts then meet the segments, in registry order. Which
-// segments a particle is tested against is the Segments' business.
+// Every particle of [begin, end) whose `active` is 1 is clamped; those inside
+// the active area and not ghosts then meet the segments, in registry order.
+// Which segments a particle is tested against is the Segments' business.
 template <detail::SegmentSearch Segments>
-void collideall(Segments& segments, detail::Friction friction) {
-    const int32_t count = verletcount;
-    for (int32_t i = 0; i < count; ++i) {
+void collideall(Segments& segments, detail::Friction friction, int32_t begin, int32_t end) {
+    for (int32_t i = begin; i < end; ++i) {
         Verlet& v = *verlets[i];
         if (v.active != 1) continue;
         clamptobounds(v);
@@ -34,16 +35,17 @@ void collideall(Segments& segments, detail::Friction friction) {
 // stood when the step began.
 class SegmentContact {
 public:
-    SegmentContact(Verlet& v, detail::Friction friction, const detail::StepStarts* starts)
-        : v_(v), friction_(friction), swept_(starts != nullptr) {
+    SegmentContact(Verlet& v, detail::Friction friction, const detail::StepStarts* starts,
+                   detail::Recording recording)
+        : v_(v), friction_(friction), recording_(recording), swept_(starts != nullptr) {
         if (swept_) start_ = starts->of(v);
     }
 
     void with(int32_t j) const {
         if (swept_) {
-            detail::sweepwithsegment(v_, *polysegs[j], friction_, start_);
+            detail::sweepwithsegment(v_, *polysegs[j], friction_, start_, recording_);
         } else {
-            detail::collidewithsegment(v_, *polysegs[j], friction_);
+            detail::collidewithsegment(v_, *polysegs[j], friction_, recording_);
         }
     }
     // The one cell whose segments are all the particle can meet wherever it
@@ -57,6 +59,7 @@ public:
 private:
     Verlet& v_;
     detail::Friction friction_;
+    detail::Recording recording_;
     bool swept_;
     Point start_;
 };
@@ -64,9 +67,10 @@ private:
 // The reference: every segment.
 struct EverySegment {
     const detail::StepStarts* starts;
+    detail::Recording recording;
 
-    void collide(Verlet& v, detail::Friction friction) {
-        const SegmentContact contact(v, friction, starts);
+    void collide(Verlet& v, detail::Friction friction) const {
+        const SegmentContact contact(v, friction, starts, recording);
         const int32_t count = polysegcount;
         for (int32_t j = 0; j < count; ++j) contact.with(j);
     }
@@ -77,11 +81,12 @@ struct EverySegment {
 // the current one come from that cell. A swept particle whose way leaves its
 // cell meets every later segment instead.
 struct SegmentsOfCell {
-    detail::SegmentGrid& grid;
+    const detail::SegmentGrid& grid;
     const detail::StepStarts* starts;
+    detail::Recording recording;
 
-    void collide(Verlet& v, detail::Friction friction) {
-        const SegmentContact contact(v, friction, starts);
+    void collide(Verlet& v, detail::Friction friction) const {
+        const SegmentContact contact(v, friction, starts, recording);
         const int32_t startcell = contact.startcell(grid);
         int32_t last = -1;  // the last segment met
         int32_t cell = grid.cellof(v);
@@ -113,33 +118,55 @@ struct SegmentsOfCell {
     }
 };
 
-// Every particle through the chosen search.
-void collidethroughsearch(detail::Friction friction, const detail::StepStarts* starts) {
+// The particles [begin, end) of `count` through the chosen search, split
+// into blocks by `split(blocks, block work)`. The grid is filed once for all.
+template <class Split>
+void collidethroughsearch(detail::Friction friction, const detail::StepStarts* starts,
+                          detail::Recording recording, Split split) {
+    const auto throughall = [&](const auto& segments) {
+        split([&](int32_t begin, int32_t end) { collideall(segments, friction, begin, end); });
+    };
     if (broadphase == Broadphase::direct) {
-        EverySegment segments{starts};
-        collideall(segments, friction);
+        throughall(EverySegment{starts, recording});
     } else {
         detail::SegmentGrid& grid = detail::passstorage().segments;
         grid.build();
-        SegmentsOfCell segments{grid, starts};
-        collideall(segments, friction);
+        throughall(SegmentsOfCell{grid, starts, recording});
     }
+}
+
+// Every particle in registry order, on this thread.
+void collideinorder(detail::Friction friction, const detail::StepStarts* starts) {
+    collidethroughsearch(friction, starts, detail::Recording::kept,
+                         [](const auto& collide) { collide(0, verletcount); });
 }
 
 }  // namespace
 
 int32_t collidewithpolysegs(Verlet& v) {
-    EverySegment{nullptr}.collide(v, detail::Friction::apply);
+    EverySegment{nullptr, detail::Recording::kept}.collide(v, detail::Friction::apply);
     return 0;
 }
 
 int32_t collidepolysegs() {
-    collidethroughsearch(detail::Friction::apply, nullptr);
+    collideinorder(detail::Friction::apply, nullptr);
     return 0;
 }
 
 void detail::collidesegments(const StepContext& context) {
-    collidethroughsearch(context.friction, context.starts);
+    collideinorder(context.friction, context.starts);
+}
+
+// Each particle meets the segments on its own, so the blocks may run in any
+// order on any thread; only the intersection values would depend on it, and
+// they are left alone.
+void detail::collidesegments(const StepContext& context, Workers& workers) {
+    collidethroughsearch(
+        context.friction, context.starts, Recording::skipped, [&workers](const auto& collide) {
+            const Blocks blocks(verletcount, particlesperblock);
+            auto work = [&](int32_t block) { collide(blocks.begin(block), blocks.end(block)); };
+            workers.run(blocks.count(), work);
+        });
 }
 
 }  // namespace physics

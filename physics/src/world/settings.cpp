@@ -12,6 +12,7 @@ namespace physics {
 #define PHYSICS_DEFINE_SETTING(variable, start, rule, most) decltype(variable) variable = start;
 PHYSICS_SETTINGS(PHYSICS_DEFINE_SETTING)
 #undef PHYSICS_DEFINE_SETTING
+int32_t threads = 0;
 
 namespace detail {
 

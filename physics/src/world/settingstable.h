@@ -1,7 +1,8 @@
 // Every setting of settings.h in one list, which makes the definitions' start
 // values, the reset of shutdownphysics and the snapshot's table of values. A
 // new setting is one line here; its documentation is its declaration's in
-// settings.h.
+// settings.h. `threads` is the one setting kept apart (settings.cpp): it
+// changes no result, so a snapshot does not hold it.
 //
 // SETTING(variable, start value, what a snapshot may hold, the most a step
 // runs): the third column names a snapshot ValueRule (worldvalues.h), the
@@ -33,4 +34,5 @@
     SETTING(contactpasses, 1, count, maxcontactpasses)   \
     SETTING(separatecoincident, 0, anyinteger, 0)        \
     SETTING(substeps, 1, count, maxsubsteps)             \
-    SETTING(sweepsegments, 0, anyinteger, 0)
+    SETTING(sweepsegments, 0, anyinteger, 0)             \
+    SETTING(solver, Solver::written, solver, 0)

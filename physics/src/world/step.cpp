@@ -1,7 +1,6 @@
 #include "physics/step.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -11,33 +10,13 @@
 #include "physics/world.h"
 #include "solver/passes.h"
 #include "solver/passstorage.h"
+#include "solver/passtimer.h"
 
 namespace physics {
 
 namespace {
 
-// Adds the wall-clock milliseconds of its lifetime to `total`.
-class PassTimer {
-public:
-    explicit PassTimer(double& total) : total_(total), start_(Clock::now()) {}
-    ~PassTimer() {
-        total_ += std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-    }
-    PassTimer(const PassTimer&) = delete;
-    PassTimer& operator=(const PassTimer&) = delete;
-
-private:
-    using Clock = std::chrono::steady_clock;
-    double& total_;
-    Clock::time_point start_;
-};
-
-// Runs `pass`, its time added to `total`.
-template <class Pass>
-void timed(double& total, Pass pass) {
-    const PassTimer timer(total);
-    pass();
-}
+using detail::timed;
 
 // Where every particle stands now, for the segment pass's sweep; null when
 // the segments are not swept.
@@ -48,11 +27,16 @@ const detail::StepStarts* recordstarts() {
     return &starts;
 }
 
-// The written step: the three passes, then the contact passes after the first.
+// The written step: the three passes, then the contact passes after the
+// first. The parallel solver runs the same model in its own order.
 void onestep(const std::optional<detail::Motion>& part) {
     const detail::StepContext first{detail::Friction::apply, recordstarts(), part};
     detail::StepContext again = first;
     again.friction = detail::Friction::skip;
+    if (solver == Solver::parallel) {
+        detail::passstorage().parallel.part(first, again);
+        return;
+    }
 
     timed(steptimes.particles, [&] { detail::integrateandpair(first); });
     timed(steptimes.constraints, [] { relaxconstraints(); });
@@ -103,7 +87,8 @@ private:
 int32_t stepphysics(int32_t n) {
     steptimes = {};
     for (int32_t step = 0; step < n; ++step) {
-        const int32_t parts = std::min(substeps, maxsubsteps);
+        const int32_t parts = std::clamp(substeps, 1, maxsubsteps);
+        if (solver == Solver::parallel) detail::passstorage().parallel.beginstep(parts);
         if (parts <= 1) {
             onestep(std::nullopt);
             continue;

@@ -1,0 +1,38 @@
+// Items that each touch two particles, split into colours: no particle is
+// touched twice within a colour, so a colour's items can be solved at once.
+// Items are coloured greedily in the order given, each taking the first
+// colour free at both its particles, so the colours depend on that order
+// alone. An item that finds no free colour, or whose particles cannot be
+// named, goes to the overflow, solved on one thread after the colours.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace physics::detail {
+
+class Colouring {
+public:
+    static constexpr int32_t colours = 32;
+    // A particle that cannot be named by its registry position.
+    static constexpr int32_t unnamed = -1;
+
+    // Starts a colouring of items over the particles [0, particles).
+    void begin(int32_t particles);
+    // Colours the next item, number `item`, touching particles a and b.
+    void add(int32_t item, int32_t a, int32_t b);
+
+    // The items of colour c, in the order added; colour `colours` is the
+    // overflow.
+    const std::vector<int32_t>& items(int32_t colour) const { return items_[colour]; }
+
+private:
+    bool isfree(int32_t colour, int32_t particle) const;
+    void take(int32_t colour, int32_t particle);
+
+    int32_t words_ = 0;            // per colour
+    std::vector<uint64_t> taken_;  // one bit per particle per colour
+    std::vector<int32_t> items_[colours + 1];
+};
+
+}  // namespace physics::detail

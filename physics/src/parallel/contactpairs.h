@@ -1,0 +1,81 @@
+// The parallel solver's broad phase: once a step, after its first
+// integration, every pair of particles that may touch in the rest of the
+// step, in increasing order of the first particle's registry position, then
+// of the second's. The list depends on the particles alone, never on the
+// threads or on how the grid is cut.
+//
+// Each particle is given a box that holds it now and where its velocity
+// takes it in the step's remaining parts, grown by a quarter of its radius
+// for the pushes it meets on the way. Two particles whose boxes overlap make a pair
+// when they can collide at all (neither a ghost, different IDs, not
+// excluded) and at least one of them moves. The boxes are filed in a grid
+// whose cells are about the size of a box, each box in every cell it
+// reaches, so large and small particles mix without a cell sized for the
+// largest; a pair is kept only in the cell holding the corner where both
+// boxes begin, so it is found once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace physics::detail {
+
+class Workers;
+
+// Two particles by registry position, first < second.
+struct ParticlePair {
+    int32_t first;
+    int32_t second;
+};
+
+class ContactPairs {
+public:
+    // Finds the pairs among the registered particles as they stand, with
+    // `partsafter` parts of the step still to come.
+    void find(Workers& workers, int32_t partsafter);
+    const std::vector<ParticlePair>& pairs() const { return pairs_; }
+
+private:
+    struct Box {
+        float left;
+        float top;
+        float right;
+        float bottom;
+    };
+    struct CellRange {
+        int32_t left;
+        int32_t top;
+        int32_t right;
+        int32_t bottom;
+    };
+
+    void makeboxes(Workers& workers, float partsafter);
+    void shapegrid();
+    void file();
+    // The pairs of particles [begin, end) with later ones, in order.
+    void pairsof(int32_t begin, int32_t end, std::vector<ParticlePair>& out) const;
+    int32_t column(float x) const;
+    int32_t row(float y) const;
+
+    std::vector<Box> boxes_;
+    std::vector<CellRange> ranges_;
+    std::vector<int32_t> ids_;
+    // Per particle: whether it is filed at all (not a ghost, a number), and
+    // whether it moves (active 1).
+    std::vector<uint8_t> filed_;
+    std::vector<uint8_t> moves_;
+
+    double originx_ = 0.0;
+    double originy_ = 0.0;
+    double inversesize_ = 1.0;
+    int32_t columns_ = 1;
+    int32_t rows_ = 1;
+    std::vector<int32_t> start_;  // where each cell's entries begin
+    std::vector<int32_t> entries_;
+    std::vector<int32_t> cursor_;  // where the next entry of each cell goes
+
+    std::vector<std::vector<ParticlePair>> found_;  // per block of particles
+    std::vector<ParticlePair> pairs_;
+};
+
+}  // namespace physics::detail

@@ -1,0 +1,195 @@
+#include "parallelsolver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <typeinfo>
+
+#include "bodies/constraintends.h"
+#include "parallel/blocks.h"
+#include "physics/constraint.h"
+#include "physics/settings.h"
+#include "physics/solver.h"
+#include "physics/step.h"
+#include "physics/verlet.h"
+#include "physics/world.h"
+#include "solver/activearea.h"
+#include "solver/integration.h"
+#include "solver/particlepair.h"
+#include "solver/passes.h"
+#include "solver/passtimer.h"
+#include "solver/relaxation.h"
+
+namespace physics::detail {
+
+namespace {
+
+int32_t threadcount() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;  // a page built without shared memory has one thread
+#else
+    if (threads > 0) return std::min(threads, maxthreads);
+    return static_cast<int32_t>(
+        std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(maxthreads)));
+#endif
+}
+
+// Calls each(i) for every i of [0, count), a block at a time on the workers.
+template <class Each>
+void foreach (Workers& workers, int32_t count, int32_t blocksize, Each each) {
+    const Blocks blocks(count, blocksize);
+    auto work = [&](int32_t block) {
+        for (int32_t i = blocks.begin(block); i < blocks.end(block); ++i) each(i);
+    };
+    workers.run(blocks.count(), work);
+}
+
+// Calls each(item) for the items of every colour, a colour at a time, then
+// for the overflow's in order on this thread.
+template <class Each>
+void bycolour(Workers& workers, const Colouring& colouring, Each each) {
+    for (int32_t colour = 0; colour < Colouring::colours; ++colour) {
+        const std::vector<int32_t>& items = colouring.items(colour);
+        // A colour is used only once every colour before it is.
+        if (items.empty()) break;
+        foreach (workers, static_cast<int32_t>(items.size()), pairsperblock,
+                 [&](int32_t k) { each(items[k]); })
+            ;
+    }
+    for (const int32_t item : colouring.items(Colouring::colours)) each(item);
+}
+
+// A constraint's end by its registry position; unnamed when it is not
+// registered, so that its constraints are relaxed apart.
+int32_t positionof(const Verlet& v) {
+    const bool registered = v.index >= 0 && v.index < verletcount && verlets[v.index].get() == &v;
+    return registered ? v.index : Colouring::unnamed;
+}
+
+}  // namespace
+
+Workers& ParallelSolver::workers() {
+    const int32_t count = threadcount();
+    if (!workers_ || workers_->count() != count) {
+        workers_.reset();  // the old threads end before the new ones start
+        workers_ = std::make_unique<Workers>(count);
+    }
+    return *workers_;
+}
+
+void ParallelSolver::beginstep(int32_t parts) {
+    partsleft_ = parts;
+    paired_ = notpaired;
+}
+
+void ParallelSolver::findpairs() {
+    contacts_.find(workers(), partsleft_ - 1);
+    paired_ = verletcount;
+    const std::vector<ParticlePair>& pairs = contacts_.pairs();
+    paircolours_.begin(paired_);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        paircolours_.add(static_cast<int32_t>(k), pairs[k].first, pairs[k].second);
+    }
+}
+
+void ParallelSolver::part(const StepContext& first, const StepContext& again) {
+    timed(steptimes.particles, [&] {
+        integrate(first.part);
+        marktakers();
+        if (paired_ != verletcount) findpairs();
+        solvepairs(first.friction);
+    });
+    timed(steptimes.constraints, [this] { relaxconstraints(); });
+    timed(steptimes.segments, [&] { collidesegments(first, workers()); });
+    for (int32_t pass = 1; pass < std::min(contactpasses, maxcontactpasses); ++pass) {
+        timed(steptimes.particles, [&] {
+            marktakers();
+            solvepairs(again.friction);
+        });
+        timed(steptimes.segments, [&] { collidesegments(again, workers()); });
+    }
+    --partsleft_;
+}
+
+// The engine's own update runs on every thread. A type with its own update
+// may read or write anything, so those run after, on this thread, in
+// registry order; should one add or remove particles, the pairs are found
+// again before the next contacts.
+void ParallelSolver::integrate(const std::optional<Motion>& part) {
+    const IntegratingPart integrating(part);
+    const int32_t count = verletcount;
+    derived_.resize(static_cast<size_t>(count));
+    std::atomic<bool> anyderived = false;
+    foreach (workers(), count, particlesperblock, [&](int32_t i) {
+        Verlet& v = *verlets[i];
+        derived_[i] = typeid(v) != typeid(Verlet) ? 1 : 0;
+        if (derived_[i] != 0) {
+            anyderived.store(true, std::memory_order_relaxed);
+        } else if (v.active != 0 && insideactivearea(v)) {
+            v.Verlet::update();
+        }
+    })
+        ;
+    if (!anyderived) return;
+    for (int32_t i = 0; i < count; ++i) {
+        Verlet& v = *verlets[i];
+        if (derived_[i] != 0 && v.active != 0 && insideactivearea(v)) v.update();
+    }
+}
+
+// As the written pass treats a particle when its turn comes: a moving one is
+// clamped, and inside the active area it is taken, its Collided cleared;
+// ghosts are taken but pair with nothing. The pass's marks are left clear.
+void ParallelSolver::marktakers() {
+    const int32_t count = verletcount;
+    takers_.resize(static_cast<size_t>(count));
+    foreach (workers(), count, particlesperblock, [this](int32_t i) {
+        Verlet& v = *verlets[i];
+        v.done = 0;
+        takers_[i] = 0;
+        if (v.active != 1) return;
+        clamptobounds(v);
+        if (!insideactivearea(v)) return;
+        v.Collided = 0;
+        takers_[i] = v.ghost == 0 ? 1 : 0;
+    })
+        ;
+}
+
+void ParallelSolver::solvepairs(Friction friction) {
+    const std::vector<ParticlePair>& pairs = contacts_.pairs();
+    bycolour(workers(), paircolours_, [&](int32_t k) {
+        const ParticlePair pair = pairs[k];
+        if (takers_[pair.first] != 0) {
+            pushapart(*verlets[pair.first], *verlets[pair.second], friction);
+        } else if (takers_[pair.second] != 0) {
+            pushapart(*verlets[pair.second], *verlets[pair.first], friction);
+        }
+    });
+}
+
+void ParallelSolver::relaxconstraints() {
+    const int32_t passes = std::min(iterations, maxiterations);
+    if (passes <= 0) return;
+    const int32_t count = constraintcount;
+    constraintcolours_.begin(verletcount);
+    for (int32_t k = 0; k < count; ++k) {
+        const Constraint& c = *constraints[k];
+        if (hasends(c)) constraintcolours_.add(k, positionof(*c.v1), positionof(*c.v2));
+    }
+    for (int32_t pass = 1; pass <= passes; ++pass) {
+        const bool finalpass = isfinalpass(pass, passes);
+        bycolour(workers(), constraintcolours_,
+                 [finalpass](int32_t k) { relax(*constraints[k], finalpass); });
+    }
+    std::vector<std::shared_ptr<Constraint>> broken;
+    for (int32_t k = 0; k < count; ++k) {
+        if (hasends(*constraints[k]) && constraints[k]->setremove != 0) {
+            broken.push_back(constraints[k]);
+        }
+    }
+    for (const std::shared_ptr<Constraint>& c : broken) c->remove();
+}
+
+}  // namespace physics::detail

@@ -1,0 +1,92 @@
+#include "workers.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace physics::detail {
+
+namespace {
+
+// How long a thread polls before it sleeps: a few tens of microseconds, about
+// the time between the jobs of one step, so that the jobs of a step do not
+// each pay for waking the workers, and short against the time between steps.
+constexpr int32_t pollsbeforesleep = 4096;
+
+void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Returns once `value` differs from `seen`.
+template <class T>
+void awaitchange(const std::atomic<T>& value, T seen) {
+    for (int32_t poll = 0; poll < pollsbeforesleep; ++poll) {
+        if (value.load(std::memory_order_acquire) != seen) return;
+        pause();
+    }
+    while (value.load(std::memory_order_acquire) == seen)
+        value.wait(seen, std::memory_order_acquire);
+}
+
+}  // namespace
+
+Workers::Workers(int32_t count) {
+    for (int32_t i = 1; i < count; ++i) {
+        threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
+    }
+}
+
+Workers::~Workers() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    // The jthreads join as they are destroyed.
+}
+
+void Workers::run(int32_t blocks, Call call, void* context) {
+    if (blocks <= 0) return;
+    if (threads_.empty() || blocks == 1) {
+        for (int32_t block = 0; block < blocks; ++block) call(context, block);
+        return;
+    }
+    call_ = call;
+    context_ = context;
+    blocks_ = blocks;
+    next_.store(0, std::memory_order_relaxed);
+    working_.store(static_cast<int32_t>(threads_.size()), std::memory_order_relaxed);
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    take();
+    // Every worker takes part in every job, so none can still be reading
+    // this one when the next is written.
+    for (int32_t left = working_.load(std::memory_order_acquire); left != 0;
+         left = working_.load(std::memory_order_acquire)) {
+        awaitchange(working_, left);
+    }
+}
+
+void Workers::take() {
+    for (int32_t block = next_.fetch_add(1, std::memory_order_relaxed); block < blocks_;
+         block = next_.fetch_add(1, std::memory_order_relaxed)) {
+        call_(context_, block);
+    }
+}
+
+void Workers::serve(std::stop_token stop) {
+    // No job is posted before the constructor returns, however late this
+    // thread starts.
+    uint32_t seen = 0;
+    for (;;) {
+        awaitchange(generation_, seen);
+        seen = generation_.load(std::memory_order_acquire);
+        if (stop.stop_requested()) return;
+        take();
+        if (working_.fetch_sub(1, std::memory_order_acq_rel) == 1) working_.notify_one();
+    }
+}
+
+}  // namespace physics::detail

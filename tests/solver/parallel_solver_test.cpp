@@ -1,0 +1,183 @@
+// The parallel solver beside the written one: what it keeps of the world's
+// settings and snapshots, what it leaves alone, and the piles it makes. That
+// its results never depend on the number of threads is shown on every
+// scene of equivalence_test.cpp.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <physics/physics.h>
+#include <scenes/rain.h>
+
+#include "open_world.h"
+
+using namespace physics;
+
+namespace {
+
+using ParallelSolver = OpenWorld;
+
+TEST_F(ParallelSolver, IsOptInAndShutdownPutsItBack) {
+    EXPECT_EQ(solver, Solver::written);
+    EXPECT_EQ(threads, 0);
+    solver = Solver::parallel;
+    threads = 3;
+    Verlet::Create(0, 0, 3, 1, 1, 1, 0, 0, 0);
+    stepphysics(2);
+    shutdownphysics();
+    EXPECT_EQ(solver, Solver::written);
+    EXPECT_EQ(threads, 0);
+}
+
+// The solver changes results, so a snapshot holds it; the threads change
+// none, so it does not.
+TEST_F(ParallelSolver, ASnapshotKeepsTheSolverButNotTheThreads) {
+    solver = Solver::parallel;
+    threads = 3;
+    const std::vector<std::uint8_t> saved = saveworld();
+    shutdownphysics();
+    initphysics();
+    threads = 2;
+    restoreworld(saved);
+    EXPECT_EQ(solver, Solver::parallel);
+    EXPECT_EQ(threads, 2);
+}
+
+// A crossing found by the segment pass on one thread among several would
+// leave the values to whichever thread came last; the parallel solver
+// leaves them as they were, the written step records its last crossing.
+TEST_F(ParallelSolver, LeavesTheIntersectionValuesAlone) {
+    for (const Solver chosen : {Solver::written, Solver::parallel}) {
+        openworld();
+        solver = chosen;
+        threads = 2;
+        intersectx = intersecty = -1.0f;
+        Polyseg::Create(-100, 0, 100, 0, 0, 0);
+        Verlet::Create(0, -2, 3, 1, 1, 1, 0, -4, 0);  // moving down across the segment
+        stepphysics(1);
+        if (chosen == Solver::written) {
+            EXPECT_NE(intersectx, -1.0f);
+        } else {
+            EXPECT_EQ(intersectx, -1.0f);
+            EXPECT_EQ(intersecty, -1.0f);
+        }
+    }
+}
+
+// A type with its own update may touch anything, so it is updated on the
+// caller's thread, once a step like every other particle.
+class CountingParticle : public Verlet {
+public:
+    int32_t update() override {
+        ++updates;
+        if (std::this_thread::get_id() != caller) ++elsewhere;
+        return Verlet::update();
+    }
+    std::thread::id caller = std::this_thread::get_id();
+    int updates = 0;
+    int elsewhere = 0;
+};
+
+TEST_F(ParallelSolver, UpdatesADerivedTypeOnTheCallersThread) {
+    solver = Solver::parallel;
+    threads = 4;
+    std::vector<std::shared_ptr<CountingParticle>> counted;
+    for (int i = 0; i < 2000; ++i) {
+        const float x = static_cast<float>(i % 100) * 8.0f;
+        const float y = static_cast<float>(i / 100) * 8.0f;
+        if (i % 100 == 0) {
+            counted.push_back(Verlet::Create<CountingParticle>(x, y, 3, 1, i, 1, 0, 0, 0));
+        } else {
+            Verlet::Create(x, y, 3, 1, i, 1, 0, 0, 0);
+        }
+    }
+    stepphysics(5);
+    for (const auto& particle : counted) {
+        EXPECT_EQ(particle->updates, 5);
+        EXPECT_EQ(particle->elsewhere, 0);
+    }
+}
+
+// A chain held at one end and pulled at the other by a heavy weight breaks
+// where it is stretched to its break point, and the broken links leave the
+// registry as the written step removes them.
+TEST_F(ParallelSolver, BreaksConstraintsAndRemovesThem) {
+    solver = Solver::parallel;
+    threads = 2;
+    gravityy = 0.5f;
+    std::vector<std::shared_ptr<Verlet>> beads;
+    for (int i = 0; i < 40; ++i) {
+        beads.push_back(Verlet::Create(static_cast<float>(i) * 10.0f, 0, 2, i == 39 ? 500.0f : 1.0f,
+                                       i, i == 0 ? 0 : 1, 0, 0, 0));
+    }
+    // Rigid links that break once stretched by 3.
+    for (int i = 0; i + 1 < 40; ++i) Constraint::Create(beads[i], beads[i + 1], 1.0f, 3, 0, -1.0f);
+    const int32_t links = constraintcount;
+    stepphysics(200);
+    EXPECT_LT(constraintcount, links);
+    for (int32_t i = 0; i < constraintcount; ++i) {
+        EXPECT_EQ(constraints[i]->index, i);
+        EXPECT_EQ(constraints[i]->setremove, 0);
+    }
+}
+
+struct Pile {
+    double meanoverlap = 0.0;
+    double deepest = 0.0;
+    int coincident = 0;
+    int outside = 0;
+    double meanspeed = 0.0;
+};
+
+Pile pileof(const scenes::RainLayout& box) {
+    Pile pile;
+    int touching = 0;
+    for (int32_t i = 0; i < verletcount; ++i) {
+        const Verlet& a = *verlets[i];
+        if (a.X < box.left || a.X > box.right || a.Y > box.floor) ++pile.outside;
+        pile.meanspeed += std::hypot(a.X - a.OX, a.Y - a.OY) / verletcount;
+        for (int32_t j = i + 1; j < verletcount; ++j) {
+            const Verlet& b = *verlets[j];
+            const double overlap = a.Siz + b.Siz - std::hypot(a.X - b.X, a.Y - b.Y);
+            if (overlap <= 0.0) continue;
+            ++touching;
+            pile.meanoverlap += overlap;
+            pile.deepest = std::max(pile.deepest, overlap);
+            if (overlap > a.Siz + b.Siz - 0.1) ++pile.coincident;
+        }
+    }
+    if (touching > 0) pile.meanoverlap /= touching;
+    return pile;
+}
+
+// The rain on the parallel solver with the settings that hold a pile, after
+// 660 steps: shallow overlaps, none a radius deep, none merged, none out of
+// the box, and at rest.
+TEST(ParallelSolverPiles, TheRainHoldsWithFiveSubSteps) {
+    for (const int32_t count : {1200, 5000}) {
+        SCOPED_TRACE(count);
+        shutdownphysics();
+        initphysics();
+        scenes::buildrain(count);
+        solver = Solver::parallel;
+        threads = 2;
+        substeps = 5;
+        sweepsegments = 1;
+        separatecoincident = 1;
+        stepphysics(660);
+        const scenes::RainLayout box = scenes::rainlayout(count);
+        const Pile pile = pileof(box);
+        EXPECT_LE(pile.meanoverlap, 0.3);
+        EXPECT_LT(pile.deepest, box.radius);
+        EXPECT_EQ(pile.coincident, 0);
+        EXPECT_EQ(pile.outside, 0);
+        EXPECT_LT(pile.meanspeed, 0.01);
+    }
+    shutdownphysics();
+}
+
+}  // namespace
