@@ -1,7 +1,9 @@
 #include "panel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include <imgui.h>
@@ -118,6 +120,17 @@ bool controls(const scenes::Knob& knob, const int32_t* setting) {
     return whole != nullptr && *whole == setting;
 }
 
+// A label and two radio buttons: whether the second is chosen.
+bool secondof(const char* label, bool second, const char* firstname, const char* secondname) {
+    int chosen = second ? 1 : 0;
+    ImGui::TextUnformatted(label);
+    ImGui::SameLine();
+    ImGui::RadioButton(firstname, &chosen, 0);
+    ImGui::SameLine();
+    ImGui::RadioButton(secondname, &chosen, 1);
+    return chosen == 1;
+}
+
 void settings(PanelLayout& layout) {
     for (const scenes::Knob& setting : worldsettings()) {
         control(setting);
@@ -127,13 +140,18 @@ void settings(PanelLayout& layout) {
         }
         if (controls(setting, &physics::sweepsegments)) layout.sweep = lastitem();
     }
-    int search = physics::broadphase == physics::Broadphase::grid ? 0 : 1;
-    ImGui::TextUnformatted("pair search");
-    ImGui::SameLine();
-    ImGui::RadioButton("grid", &search, 0);
-    ImGui::SameLine();
-    ImGui::RadioButton("direct", &search, 1);
-    physics::broadphase = search == 0 ? physics::Broadphase::grid : physics::Broadphase::direct;
+    using physics::Broadphase, physics::Solver;
+    physics::broadphase =
+        secondof("pair search", physics::broadphase == Broadphase::direct, "grid", "direct")
+            ? Broadphase::direct
+            : Broadphase::grid;
+    physics::solver = secondof("solver", physics::solver == Solver::parallel, "written", "parallel")
+                          ? Solver::parallel
+                          : Solver::written;
+    // The threads change no result, only the step's time in the Time section.
+    const int hardware = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    ImGui::SliderInt("threads (0: all)", &physics::threads, 0,
+                     std::min(hardware, physics::maxthreads), "%d", typedclamped);
 }
 
 void counts() {

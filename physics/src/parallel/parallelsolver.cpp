@@ -37,12 +37,10 @@ int32_t threadcount() {
 
 // Calls each(i) for every i of [0, count), a block at a time on the workers.
 template <class Each>
-void foreach (Workers& workers, int32_t count, int32_t blocksize, Each each) {
-    const Blocks blocks(count, blocksize);
-    auto work = [&](int32_t block) {
-        for (int32_t i = blocks.begin(block); i < blocks.end(block); ++i) each(i);
-    };
-    workers.run(blocks.count(), work);
+void forall(Workers& workers, int32_t count, int32_t blocksize, Each each) {
+    inblocks(workers, count, blocksize, [&](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i) each(i);
+    });
 }
 
 // Calls each(item) for the items of every colour, a colour at a time, then
@@ -53,9 +51,8 @@ void bycolour(Workers& workers, const Colouring& colouring, Each each) {
         const std::vector<int32_t>& items = colouring.items(colour);
         // A colour is used only once every colour before it is.
         if (items.empty()) break;
-        foreach (workers, static_cast<int32_t>(items.size()), pairsperblock,
-                 [&](int32_t k) { each(items[k]); })
-            ;
+        forall(workers, static_cast<int32_t>(items.size()), pairsperblock,
+               [&](int32_t k) { each(items[k]); });
     }
     for (const int32_t item : colouring.items(Colouring::colours)) each(item);
 }
@@ -88,15 +85,18 @@ void ParallelSolver::findpairs() {
     paired_ = verletcount;
     const std::vector<ParticlePair>& pairs = contacts_.pairs();
     paircolours_.begin(paired_);
-    for (size_t k = 0; k < pairs.size(); ++k) {
-        paircolours_.add(static_cast<int32_t>(k), pairs[k].first, pairs[k].second);
+    // From the last pair to the first: a pile of particles registered from
+    // the top down (a rain's) is then solved from its foot upwards, each
+    // colour lifting the next rows off the ones already placed, and comes to
+    // rest; coloured from the first pair, its top kept sinking.
+    for (auto k = static_cast<int32_t>(pairs.size()) - 1; k >= 0; --k) {
+        paircolours_.add(k, pairs[k].first, pairs[k].second);
     }
 }
 
 void ParallelSolver::part(const StepContext& first, const StepContext& again) {
     timed(steptimes.particles, [&] {
-        integrate(first.part);
-        marktakers();
+        integrateandmark(first.part);
         if (paired_ != verletcount) findpairs();
         solvepairs(first.friction);
     });
@@ -112,49 +112,53 @@ void ParallelSolver::part(const StepContext& first, const StepContext& again) {
     --partsleft_;
 }
 
-// The engine's own update runs on every thread. A type with its own update
-// may read or write anything, so those run after, on this thread, in
-// registry order; should one add or remove particles, the pairs are found
-// again before the next contacts.
-void ParallelSolver::integrate(const std::optional<Motion>& part) {
+// The engine's own update runs on every thread, each particle marked as soon
+// as it is integrated. A type with its own update may read or write
+// anything, so those run after, on this thread, in registry order, and are
+// marked then; should one add or remove particles, the pairs are found again.
+void ParallelSolver::integrateandmark(const std::optional<Motion>& part) {
     const IntegratingPart integrating(part);
     const int32_t count = verletcount;
     derived_.resize(static_cast<size_t>(count));
+    takers_.resize(static_cast<size_t>(count));
     std::atomic<bool> anyderived = false;
-    foreach (workers(), count, particlesperblock, [&](int32_t i) {
+    forall(workers(), count, particlesperblock, [&](int32_t i) {
         Verlet& v = *verlets[i];
         derived_[i] = typeid(v) != typeid(Verlet) ? 1 : 0;
         if (derived_[i] != 0) {
             anyderived.store(true, std::memory_order_relaxed);
-        } else if (v.active != 0 && insideactivearea(v)) {
-            v.Verlet::update();
+            return;
         }
-    })
-        ;
+        if (v.active != 0 && insideactivearea(v)) v.Verlet::update();
+        mark(i);
+    });
     if (!anyderived) return;
     for (int32_t i = 0; i < count; ++i) {
         Verlet& v = *verlets[i];
         if (derived_[i] != 0 && v.active != 0 && insideactivearea(v)) v.update();
     }
+    for (int32_t i = 0; i < count; ++i) {
+        if (derived_[i] != 0) mark(i);
+    }
+}
+
+void ParallelSolver::marktakers() {
+    takers_.resize(static_cast<size_t>(verletcount));
+    forall(workers(), verletcount, particlesperblock, [this](int32_t i) { mark(i); });
 }
 
 // As the written pass treats a particle when its turn comes: a moving one is
 // clamped, and inside the active area it is taken, its Collided cleared;
 // ghosts are taken but pair with nothing. The pass's marks are left clear.
-void ParallelSolver::marktakers() {
-    const int32_t count = verletcount;
-    takers_.resize(static_cast<size_t>(count));
-    foreach (workers(), count, particlesperblock, [this](int32_t i) {
-        Verlet& v = *verlets[i];
-        v.done = 0;
-        takers_[i] = 0;
-        if (v.active != 1) return;
-        clamptobounds(v);
-        if (!insideactivearea(v)) return;
-        v.Collided = 0;
-        takers_[i] = v.ghost == 0 ? 1 : 0;
-    })
-        ;
+void ParallelSolver::mark(int32_t i) {
+    Verlet& v = *verlets[i];
+    v.done = 0;
+    takers_[i] = 0;
+    if (v.active != 1) return;
+    clamptobounds(v);
+    if (!insideactivearea(v)) return;
+    v.Collided = 0;
+    takers_[i] = v.ghost == 0 ? 1 : 0;
 }
 
 void ParallelSolver::solvepairs(Friction friction) {

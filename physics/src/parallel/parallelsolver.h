@@ -2,18 +2,19 @@
 // model, in an order that lets independent work run at once.
 //
 // Each part of a step (the whole step unless it has sub-steps)
-//   1. integrates every particle at once;
-//   2. clamps the moving ones to the bounds and marks the ones the particle
-//      pass takes, as the written pass does when their turn comes;
-//   3. in the step's first part, finds the pairs that may touch during the
+//   1. integrates every particle at once, then clamps the moving ones to the
+//      bounds and marks the ones the particle pass takes, as the written
+//      pass does when their turn comes;
+//   2. in the step's first part, finds the pairs that may touch during the
 //      rest of the step (contactpairs.h) and colours them;
-//   4. pushes the pairs apart a colour at a time, every pair of a colour at
+//   3. pushes the pairs apart a colour at a time, every pair of a colour at
 //      once, by the written contact, the lower taken particle of a pair as q;
-//   5. colours the constraints and relaxes them a colour at a time, then
+//   4. colours the constraints and relaxes them a colour at a time, then
 //      removes the broken ones in registry order;
-//   6. meets the segments, every particle at once;
-// and runs 2, 4 and 6 again for each further contact pass. Every order is
-// fixed by registry positions, so the results never depend on the threads.
+//   5. meets the segments, every particle at once;
+// and runs the marks, 3 and 5 again for each further contact pass. Every
+// order is fixed by registry positions, so the results never depend on the
+// threads.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +37,14 @@ public:
     // its first contacts, `again` for the contact passes after them.
     void part(const StepContext& first, const StepContext& again);
 
-private:
+    // The threads, as many as `threads` asks for.
     Workers& workers();
+
+private:
     void findpairs();
-    void integrate(const std::optional<Motion>& part);
+    void integrateandmark(const std::optional<Motion>& part);
     void marktakers();
+    void mark(int32_t i);
     void solvepairs(Friction friction);
     void relaxconstraints();
 

@@ -36,15 +36,15 @@ void awaitchange(const std::atomic<T>& value, T seen) {
 
 Workers::Workers(int32_t count) {
     for (int32_t i = 1; i < count; ++i) {
-        threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
+        threads_.emplace_back([this] { serve(); });
     }
 }
 
 Workers::~Workers() {
-    for (std::jthread& thread : threads_) thread.request_stop();
+    stopping_.store(true, std::memory_order_relaxed);
     generation_.fetch_add(1, std::memory_order_release);
     generation_.notify_all();
-    // The jthreads join as they are destroyed.
+    for (std::thread& thread : threads_) thread.join();
 }
 
 void Workers::run(int32_t blocks, Call call, void* context) {
@@ -76,14 +76,14 @@ void Workers::take() {
     }
 }
 
-void Workers::serve(std::stop_token stop) {
+void Workers::serve() {
     // No job is posted before the constructor returns, however late this
     // thread starts.
     uint32_t seen = 0;
     for (;;) {
         awaitchange(generation_, seen);
         seen = generation_.load(std::memory_order_acquire);
-        if (stop.stop_requested()) return;
+        if (stopping_.load(std::memory_order_relaxed)) return;
         take();
         if (working_.fetch_sub(1, std::memory_order_acq_rel) == 1) working_.notify_one();
     }

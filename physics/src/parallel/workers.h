@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "parallel/blocks.h"
+
 namespace physics::detail {
 
 class Workers {
@@ -37,7 +39,7 @@ private:
     void run(int32_t blocks, Call call, void* context);
     // Takes blocks of the current job until none is left.
     void take();
-    void serve(std::stop_token stop);
+    void serve();
 
     // The job, written by the caller before it raises `generation_`.
     Call call_ = nullptr;
@@ -47,7 +49,16 @@ private:
     // Workers yet to finish the current job.
     std::atomic<int32_t> working_{0};
     std::atomic<uint32_t> generation_{0};
-    std::vector<std::jthread> threads_;
+    std::atomic<bool> stopping_{false};
+    std::vector<std::thread> threads_;
 };
+
+// Calls work(begin, end) for every block of `size` items of [0, count).
+template <class Work>
+void inblocks(Workers& workers, int32_t count, int32_t size, Work work) {
+    const Blocks blocks(count, size);
+    auto each = [&](int32_t block) { work(blocks.begin(block), blocks.end(block)); };
+    workers.run(blocks.count(), each);
+}
 
 }  // namespace physics::detail

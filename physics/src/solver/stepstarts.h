@@ -3,6 +3,7 @@
 // the whole way from there, whatever pushed or clamped the particle since.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "physics/geometry.h"
@@ -15,8 +16,10 @@ namespace physics::detail {
 
 class StepStarts {
 public:
-    // Every registered particle's position, now.
-    void record();
+    // Room for every registered particle.
+    void resize();
+    // The positions of the particles [begin, end), now; after resize().
+    void record(int32_t begin, int32_t end);
     // Where v stood when the starts were recorded; where it is now when it
     // was not registered then or its place then was not a number.
     Point of(const Verlet& v) const;

@@ -18,12 +18,26 @@ namespace {
 
 using detail::timed;
 
+// Calls work(begin, end) over every registered particle: on this thread, or
+// a block at a time on the parallel solver's threads when it steps. Each
+// particle's work must be its own.
+template <class Work>
+void eachparticle(Work work) {
+    if (solver != Solver::parallel) {
+        work(0, verletcount);
+        return;
+    }
+    detail::inblocks(detail::passstorage().parallel.workers(), verletcount,
+                     detail::particlesperblock, work);
+}
+
 // Where every particle stands now, for the segment pass's sweep; null when
 // the segments are not swept.
 const detail::StepStarts* recordstarts() {
     if (sweepsegments == 0) return nullptr;
     detail::StepStarts& starts = detail::passstorage().starts;
-    starts.record();
+    starts.resize();
+    eachparticle([&starts](int32_t begin, int32_t end) { starts.record(begin, end); });
     return &starts;
 }
 
@@ -50,15 +64,16 @@ void onestep(const std::optional<detail::Motion>& part) {
 // Every moving particle's velocity multiplied by `factor`, through its
 // previous position.
 void scalevelocities(double factor) {
-    const int32_t count = verletcount;
-    for (int32_t i = 0; i < count; ++i) {
-        Verlet& v = *verlets[i];
-        if (v.active == 0) continue;
-        v.OX = static_cast<float>(v.X - (static_cast<double>(v.X) - v.OX) * factor);
-        v.OY = static_cast<float>(v.Y - (static_cast<double>(v.Y) - v.OY) * factor);
-        v.VX = static_cast<float>(v.VX * factor);
-        v.VY = static_cast<float>(v.VY * factor);
-    }
+    eachparticle([factor](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i) {
+            Verlet& v = *verlets[i];
+            if (v.active == 0) continue;
+            v.OX = static_cast<float>(v.X - (static_cast<double>(v.X) - v.OX) * factor);
+            v.OY = static_cast<float>(v.Y - (static_cast<double>(v.Y) - v.OY) * factor);
+            v.VX = static_cast<float>(v.VX * factor);
+            v.VY = static_cast<float>(v.VY * factor);
+        }
+    });
 }
 
 // Gravity and damping in units of one of `parts`, so that the parts together
