@@ -102,6 +102,35 @@ TEST_F(ParallelSolver, UpdatesADerivedTypeOnTheCallersThread) {
     }
 }
 
+// A type whose update adds a particle beside it once: the new particle is
+// marked and paired like any other in the same step.
+class Budding : public Verlet {
+public:
+    int32_t update() override {
+        if (!budded) Verlet::Create(X + 4.0f, Y, 3, 1, 99999, 1, 0, 0, 0);
+        budded = true;
+        return Verlet::update();
+    }
+    bool budded = false;
+};
+
+TEST_F(ParallelSolver, AnUpdateThatAddsAParticleIsTakenUp) {
+    solver = Solver::parallel;
+    threads = 2;
+    for (int i = 0; i < 600; ++i) {
+        Verlet::Create(static_cast<float>(i % 30) * 8.0f, static_cast<float>(i / 30) * 8.0f, 3, 1,
+                       i, 1, 0, 0, 0);
+    }
+    auto budding = Verlet::Create<Budding>(400, 0, 3, 1, 1000, 1, 0, 0, 0);
+    stepphysics(1);
+    ASSERT_EQ(verletcount, 602);
+    const Verlet& bud = *verlets[601];
+    // Pushed off the particle that made it, 4 away with radii of 3.
+    EXPECT_GT(std::hypot(bud.X - budding->X, bud.Y - budding->Y), 4.0);
+    stepphysics(5);
+    EXPECT_EQ(verletcount, 602);
+}
+
 // A chain held at one end and pulled at the other by a heavy weight breaks
 // where it is stretched to its break point, and the broken links leave the
 // registry as the written step removes them.

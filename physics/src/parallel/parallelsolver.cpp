@@ -66,16 +66,14 @@ int32_t positionof(const Verlet& v) {
 
 }  // namespace
 
-Workers& ParallelSolver::workers() {
+// The threads asked for are counted once a step, not at every job: counting
+// every hardware thread reads a file of the system's.
+void ParallelSolver::beginstep(int32_t parts) {
     const int32_t count = threadcount();
     if (!workers_ || workers_->count() != count) {
         workers_.reset();  // the old threads end before the new ones start
         workers_ = std::make_unique<Workers>(count);
     }
-    return *workers_;
-}
-
-void ParallelSolver::beginstep(int32_t parts) {
     partsleft_ = parts;
     paired_ = notpaired;
 }
@@ -136,6 +134,11 @@ void ParallelSolver::integrateandmark(const std::optional<Motion>& part) {
     for (int32_t i = 0; i < count; ++i) {
         Verlet& v = *verlets[i];
         if (derived_[i] != 0 && v.active != 0 && insideactivearea(v)) v.update();
+    }
+    // An update that added or removed particles leaves other positions to mark.
+    if (verletcount != count) {
+        marktakers();
+        return;
     }
     for (int32_t i = 0; i < count; ++i) {
         if (derived_[i] != 0) mark(i);

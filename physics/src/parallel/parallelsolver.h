@@ -31,14 +31,14 @@ namespace physics::detail {
 
 class ParallelSolver {
 public:
-    // A step of `parts` parts begins.
+    // A step of `parts` parts begins: the threads are made to the count asked.
     void beginstep(int32_t parts);
     // A whole step, or a part of one, with the step's contexts: `first` for
     // its first contacts, `again` for the contact passes after them.
     void part(const StepContext& first, const StepContext& again);
 
-    // The threads, as many as `threads` asks for.
-    Workers& workers();
+    // The threads, as many as `threads` asked for when the step began.
+    Workers& workers() { return *workers_; }
 
 private:
     void findpairs();
