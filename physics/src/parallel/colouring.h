@@ -13,7 +13,8 @@ namespace physics::detail {
 
 class Colouring {
 public:
-    static constexpr int32_t colours = 32;
+    // As many as the bits of a particle's mask of the colours it is in.
+    static constexpr int32_t colours = 64;
     // A particle that cannot be named by its registry position.
     static constexpr int32_t unnamed = -1;
 
@@ -22,16 +23,17 @@ public:
     // Colours the next item, number `item`, touching particles a and b.
     void add(int32_t item, int32_t a, int32_t b);
 
-    // The items of colour c, in the order added; colour `colours` is the
-    // overflow.
+    // Turns every colour's items, not the overflow's, into the reverse of the
+    // order added. Within a colour the order changes no result, only which
+    // thread takes which items.
+    void reversecolours();
+
+    // The items of colour c, in the order added unless reversed; colour
+    // `colours` is the overflow.
     const std::vector<int32_t>& items(int32_t colour) const { return items_[colour]; }
 
 private:
-    bool isfree(int32_t colour, int32_t particle) const;
-    void take(int32_t colour, int32_t particle);
-
-    int32_t words_ = 0;            // per colour
-    std::vector<uint64_t> taken_;  // one bit per particle per colour
+    std::vector<uint64_t> used_;  // per particle: the colours it is in, a bit each
     std::vector<int32_t> items_[colours + 1];
 };
 

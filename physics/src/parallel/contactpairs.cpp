@@ -35,6 +35,7 @@ std::pair<float, float> span(float from, float move, float reach) {
 void ContactPairs::find(Workers& workers, int32_t partsafter) {
     makeboxes(workers, static_cast<float>(partsafter));
     shapegrid();
+    findranges(workers);
     file();
     const int32_t count = static_cast<int32_t>(boxes_.size());
     const Blocks blocks(count, particlesperblock);
@@ -126,16 +127,27 @@ int32_t ContactPairs::row(float y) const {
     return static_cast<int32_t>(std::clamp(cell, 0.0, static_cast<double>(rows_ - 1)));
 }
 
+// The cells each filed box reaches.
+void ContactPairs::findranges(Workers& workers) {
+    ranges_.resize(boxes_.size());
+    inblocks(workers, static_cast<int32_t>(boxes_.size()), particlesperblock,
+             [this](int32_t begin, int32_t end) {
+                 for (int32_t i = begin; i < end; ++i) {
+                     const Box& b = boxes_[i];
+                     if (filed_[i] != 0) {
+                         ranges_[i] = {column(b.left), row(b.top), column(b.right), row(b.bottom)};
+                     }
+                 }
+             });
+}
+
 // Each filed particle in every cell its box reaches, in increasing position.
 void ContactPairs::file() {
     const size_t count = boxes_.size();
-    ranges_.resize(count);
     start_.assign(static_cast<size_t>(columns_) * rows_ + 1, 0);
     for (size_t i = 0; i < count; ++i) {
         if (filed_[i] == 0) continue;
-        const Box& b = boxes_[i];
-        const CellRange r{column(b.left), row(b.top), column(b.right), row(b.bottom)};
-        ranges_[i] = r;
+        const CellRange& r = ranges_[i];
         for (int32_t y = r.top; y <= r.bottom; ++y) {
             for (int32_t x = r.left; x <= r.right; ++x) ++start_[y * columns_ + x + 1];
         }
@@ -164,19 +176,23 @@ void ContactPairs::pairsof(int32_t begin, int32_t end, std::vector<ParticlePair>
         for (int32_t y = r.top; y <= r.bottom; ++y) {
             for (int32_t x = r.left; x <= r.right; ++x) {
                 const int32_t cell = y * columns_ + x;
-                for (int32_t k = start_[cell]; k < start_[cell + 1]; ++k) {
-                    const int32_t j = entries_[k];
-                    if (j <= i) continue;
+                // A cell's entries rise, so the partners after i end it.
+                const auto* const cellend = entries_.data() + start_[cell + 1];
+                for (const auto* entry =
+                         std::upper_bound(entries_.data() + start_[cell], cellend, i);
+                     entry != cellend; ++entry) {
+                    const int32_t j = *entry;
                     const Box& b = boxes_[j];
                     if (!(a.left < b.right && b.left < a.right && a.top < b.bottom &&
                           b.top < a.bottom)) {
                         continue;
                     }
                     if (moves_[i] == 0 && moves_[j] == 0) continue;
-                    // Found once: where the overlap begins.
-                    if (column(std::max(a.left, b.left)) != x || row(std::max(a.top, b.top)) != y) {
-                        continue;
-                    }
+                    // Found once: in the cell where the overlap begins, the
+                    // later of the two boxes' first cells on each axis, since
+                    // a cell's number never falls as its coordinate rises.
+                    const CellRange& s = ranges_[j];
+                    if (std::max(r.left, s.left) != x || std::max(r.top, s.top) != y) continue;
                     if (ids_[i] == ids_[j] || idsexcluded(ids_[i], ids_[j])) continue;
                     out.push_back({i, j});
                 }

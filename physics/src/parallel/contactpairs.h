@@ -51,6 +51,7 @@ private:
 
     void makeboxes(Workers& workers, float partsafter);
     void shapegrid();
+    void findranges(Workers& workers);
     void file();
     // The pairs of particles [begin, end) with later ones, in order.
     void pairsof(int32_t begin, int32_t end, std::vector<ParticlePair>& out) const;

@@ -90,6 +90,9 @@ void ParallelSolver::findpairs() {
     for (auto k = static_cast<int32_t>(pairs.size()) - 1; k >= 0; --k) {
         paircolours_.add(k, pairs[k].first, pairs[k].second);
     }
+    // Each thread then takes, in every colour, pairs of the particles it
+    // integrates, which its core has cached.
+    paircolours_.reversecolours();
 }
 
 void ParallelSolver::part(const StepContext& first, const StepContext& again) {

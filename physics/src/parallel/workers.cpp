@@ -1,5 +1,7 @@
 #include "workers.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -34,9 +36,9 @@ void awaitchange(const std::atomic<T>& value, T seen) {
 
 }  // namespace
 
-Workers::Workers(int32_t count) {
-    for (int32_t i = 1; i < count; ++i) {
-        threads_.emplace_back([this] { serve(); });
+Workers::Workers(int32_t count) : shares_(static_cast<size_t>(std::max(count, 1))) {
+    for (int32_t own = 1; own < count; ++own) {
+        threads_.emplace_back([this, own] { serve(own); });
     }
 }
 
@@ -55,12 +57,17 @@ void Workers::run(int32_t blocks, Call call, void* context) {
     }
     call_ = call;
     context_ = context;
-    blocks_ = blocks;
-    next_.store(0, std::memory_order_relaxed);
+    const auto threads = static_cast<int32_t>(shares_.size());
+    for (int32_t own = 0; own < threads; ++own) {
+        Share& share = shares_[own];
+        share.next.store(static_cast<int32_t>(int64_t{blocks} * own / threads),
+                         std::memory_order_relaxed);
+        share.end = static_cast<int32_t>(int64_t{blocks} * (own + 1) / threads);
+    }
     working_.store(static_cast<int32_t>(threads_.size()), std::memory_order_relaxed);
     generation_.fetch_add(1, std::memory_order_release);
     generation_.notify_all();
-    take();
+    take(0);
     // Every worker takes part in every job, so none can still be reading
     // this one when the next is written.
     for (int32_t left = working_.load(std::memory_order_acquire); left != 0;
@@ -69,14 +76,18 @@ void Workers::run(int32_t blocks, Call call, void* context) {
     }
 }
 
-void Workers::take() {
-    for (int32_t block = next_.fetch_add(1, std::memory_order_relaxed); block < blocks_;
-         block = next_.fetch_add(1, std::memory_order_relaxed)) {
-        call_(context_, block);
+void Workers::take(int32_t own) {
+    const auto threads = static_cast<int32_t>(shares_.size());
+    for (int32_t k = 0; k < threads; ++k) {
+        Share& share = shares_[(own + k) % threads];
+        for (int32_t block = share.next.fetch_add(1, std::memory_order_relaxed); block < share.end;
+             block = share.next.fetch_add(1, std::memory_order_relaxed)) {
+            call_(context_, block);
+        }
     }
 }
 
-void Workers::serve() {
+void Workers::serve(int32_t own) {
     // No job is posted before the constructor returns, however late this
     // thread starts.
     uint32_t seen = 0;
@@ -84,7 +95,7 @@ void Workers::serve() {
         awaitchange(generation_, seen);
         seen = generation_.load(std::memory_order_acquire);
         if (stopping_.load(std::memory_order_relaxed)) return;
-        take();
+        take(own);
         if (working_.fetch_sub(1, std::memory_order_acq_rel) == 1) working_.notify_one();
     }
 }

@@ -1,7 +1,10 @@
 // The threads of the parallel solver: the caller and count - 1 workers, who
-// share out the blocks of one job at a time. A worker that finds no job soon
-// after its last one sleeps until the next, so between steps no core is kept
-// busy waiting.
+// share out the blocks of one job at a time. Each thread begins on its own
+// share of the blocks, the same share of every job, so the particles it
+// touched in one job are still in its core's cache for the next; once done it
+// takes what is left of the others'. A worker that finds no job soon after its
+// last one sleeps until the next, so between steps no core is kept busy
+// waiting.
 #pragma once
 
 #include <atomic>
@@ -37,15 +40,22 @@ private:
     using Call = void (*)(void* context, int32_t block);
 
     void run(int32_t blocks, Call call, void* context);
-    // Takes blocks of the current job until none is left.
-    void take();
-    void serve();
+    // Takes blocks of the current job, from thread `own`'s share first, until
+    // none is left.
+    void take(int32_t own);
+    void serve(int32_t own);
+
+    // The blocks of one thread's share not yet taken, on a cache line of its
+    // own so that the threads taking from their own shares do not contend.
+    struct alignas(64) Share {
+        std::atomic<int32_t> next{0};
+        int32_t end = 0;
+    };
 
     // The job, written by the caller before it raises `generation_`.
     Call call_ = nullptr;
     void* context_ = nullptr;
-    int32_t blocks_ = 0;
-    std::atomic<int32_t> next_{0};
+    std::vector<Share> shares_;
     // Workers yet to finish the current job.
     std::atomic<int32_t> working_{0};
     std::atomic<uint32_t> generation_{0};
