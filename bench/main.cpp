@@ -4,11 +4,13 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -89,8 +91,10 @@ std::string ratio(const Timing& slow, const Timing& fast) {
 void machine() {
     utsname name{};
     uname(&name);
-    std::printf("Machine: %s %s, %u hardware threads; steps run one at a time on one thread.\n\n",
-                name.sysname, name.machine, std::thread::hardware_concurrency());
+    std::printf(
+        "Machine: %s %s, %u hardware threads; steps run one at a time, on one thread unless a "
+        "table says otherwise.\n\n",
+        name.sysname, name.machine, std::thread::hardware_concurrency());
 }
 
 void wholesteps(long baseline) {
@@ -297,6 +301,58 @@ void pilequality() {
     std::printf("\n");
 }
 
+// The rain on 5 sub-steps, its steps taken in turn on 1 and on 2 threads,
+// ten at a time, in one world: a machine whose speed wanders from minute to
+// minute slows both alike. The step after a change, which starts or ends a
+// thread, is not counted.
+void threadsinturn() {
+    std::printf(
+        "### One world, its steps in turns of ten on 1 and on 2 threads (5 sub-steps, swept "
+        "segments, coincident separated; median milliseconds of the 600 steps after 60)\n\n"
+        "| particles | 1 thread | 2 threads | 1 thread / 2 threads |\n|---|---|---|---|\n");
+    constexpr int turn = 10;
+    for (int count : {20000, 100000}) {
+        using Times = std::array<std::vector<double>, 2>;
+        auto times = std::make_shared<Times>();
+        auto taken = std::make_shared<int>(0);
+        Run run = ours(Broadphase::grid, [count] {
+            scenes::buildrain(count);
+            physics::solver = physics::Solver::parallel;
+            physics::substeps = 5;
+            physics::sweepsegments = 1;
+            physics::separatecoincident = 1;
+        });
+        const int warmup = run.warmup;
+        run.step = [times, taken, warmup, step = run.step] {
+            const int which = (*taken / turn) % 2;
+            physics::threads = which + 1;
+            const double milliseconds = step();
+            if (*taken >= warmup && *taken % turn != 0) (*times)[which].push_back(milliseconds);
+            ++*taken;
+            return milliseconds;
+        };
+        run.figures = [times] {
+            std::vector<double> medians;
+            for (std::vector<double>& each : *times) {
+                std::sort(each.begin(), each.end());
+                medians.push_back(each.empty() ? 0.0 : each[each.size() / 2]);
+            }
+            return medians;
+        };
+        run.budgetseconds = 240.0;
+        const Timing timing = bench::measure(run);
+        if (timing.skipped) {
+            std::printf("| %d | %s | - | - |\n", count, cell(timing).c_str());
+            continue;
+        }
+        const double one = timing.figures.at(0);
+        const double two = timing.figures.at(1);
+        std::printf("| %d | %.3f | %.3f | %.2f |\n", count, one, two, one / two);
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
 // The sandbox filled to 20,000 particles by the solver under test, then
 // stepped on, with how fast its particles move.
 void sandboxbysolver() {
@@ -379,6 +435,7 @@ void parallelsolver() {
         }
     }
     std::printf("\n");
+    threadsinturn();
     sandboxbysolver();
 }
 
@@ -431,7 +488,7 @@ void snapshots() {
 }
 
 // With no argument every table; otherwise the ones named: passes, sandbox, drawing, memory,
-// steps, quality, snapshots.
+// steps, quality, parallel (which holds threads), threads, snapshots.
 int main(int argc, char** argv) {
     const auto wanted = [argc, argv](std::string_view table) {
         if (argc == 1) return true;
@@ -446,7 +503,11 @@ int main(int argc, char** argv) {
     if (wanted("drawing")) bench::drawing();
     if (wanted("memory")) memoryreturned();
     if (wanted("quality")) pilequality();
-    if (wanted("parallel")) parallelsolver();
+    if (wanted("parallel")) {
+        parallelsolver();
+    } else if (wanted("threads")) {
+        threadsinturn();
+    }
     if (wanted("snapshots")) snapshots();
     if (wanted("steps")) {
         const long baseline = bench::baselinekb();
