@@ -17,6 +17,7 @@
 #include "solver/activearea.h"
 #include "solver/integration.h"
 #include "solver/particlepair.h"
+#include "solver/partnerstate.h"
 #include "solver/passes.h"
 #include "solver/passtimer.h"
 #include "solver/relaxation.h"
@@ -122,6 +123,7 @@ void ParallelSolver::integrateandmark(const std::optional<Motion>& part) {
     const int32_t count = verletcount;
     derived_.resize(static_cast<size_t>(count));
     takers_.resize(static_cast<size_t>(count));
+    states_.resize(static_cast<size_t>(count));
     std::atomic<bool> anyderived = false;
     forall(workers(), count, particlesperblock, [&](int32_t i) {
         Verlet& v = *verlets[i];
@@ -150,6 +152,7 @@ void ParallelSolver::integrateandmark(const std::optional<Motion>& part) {
 
 void ParallelSolver::marktakers() {
     takers_.resize(static_cast<size_t>(verletcount));
+    states_.resize(static_cast<size_t>(verletcount));
     forall(workers(), verletcount, particlesperblock, [this](int32_t i) { mark(i); });
 }
 
@@ -160,23 +163,30 @@ void ParallelSolver::mark(int32_t i) {
     Verlet& v = *verlets[i];
     v.done = 0;
     takers_[i] = 0;
-    if (v.active != 1) return;
-    clamptobounds(v);
-    if (!insideactivearea(v)) return;
-    v.Collided = 0;
-    takers_[i] = v.ghost == 0 ? 1 : 0;
+    if (v.active == 1) {
+        clamptobounds(v);
+        if (insideactivearea(v)) {
+            v.Collided = 0;
+            takers_[i] = v.ghost == 0 ? 1 : 0;
+        }
+    }
+    states_[i] = PartnerState::of(v);
 }
 
+// On the copies the marks made: a crowd's pairs reach far through the
+// records, and the copies are packed.
 void ParallelSolver::solvepairs(Friction friction) {
     const std::vector<ParticlePair>& pairs = contacts_.pairs();
     bycolour(workers(), paircolours_, [&](int32_t k) {
         const ParticlePair pair = pairs[k];
         if (takers_[pair.first] != 0) {
-            pushapart(*verlets[pair.first], *verlets[pair.second], friction);
+            pushapart(states_[pair.first], states_[pair.second], friction);
         } else if (takers_[pair.second] != 0) {
-            pushapart(*verlets[pair.second], *verlets[pair.first], friction);
+            pushapart(states_[pair.second], states_[pair.first], friction);
         }
     });
+    forall(workers(), verletcount, particlesperblock,
+           [this](int32_t i) { states_[i].writeback(*verlets[i]); });
 }
 
 void ParallelSolver::relaxconstraints() {

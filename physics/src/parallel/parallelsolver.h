@@ -25,6 +25,7 @@
 #include "parallel/colouring.h"
 #include "parallel/contactpairs.h"
 #include "parallel/workers.h"
+#include "solver/partnerstate.h"
 #include "solver/stepcontext.h"
 
 namespace physics::detail {
@@ -52,8 +53,9 @@ private:
     ContactPairs contacts_;
     Colouring paircolours_;
     Colouring constraintcolours_;
-    std::vector<uint8_t> takers_;   // per particle: taken by this contact pass
-    std::vector<uint8_t> derived_;  // per particle: of a type with its own update
+    std::vector<uint8_t> takers_;       // per particle: taken by this contact pass
+    std::vector<uint8_t> derived_;      // per particle: of a type with its own update
+    std::vector<PartnerState> states_;  // per particle: its copy for the pairs
     static constexpr int32_t notpaired = -1;
     int32_t partsleft_ = 1;       // in the step, this one included
     int32_t paired_ = notpaired;  // the particles there were when the pairs were found

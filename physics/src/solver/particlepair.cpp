@@ -28,8 +28,8 @@ bool maytouch(const Verlet& q, const Partner& p, float dx, float dy) {
 
 // dx and dy are floats; the distance, the shares and the push are carried in
 // double, and each coordinate is rounded to float once when stored.
-template <class Partner>
-void pushifoverlapping(Verlet& q, Partner& p, float dx, float dy, Friction friction) {
+template <class Particle, class Partner>
+void pushifoverlapping(Particle& q, Partner& p, float dx, float dy, Friction friction) {
     const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     const double touching = static_cast<double>(q.Siz) + p.Siz;
     // Coincident centres give no direction: pushed along x when asked to be.
@@ -70,7 +70,7 @@ void collidepair(Verlet& q, Partner& p, Friction friction) {
     pushifoverlapping(q, p, dx, dy, friction);
 }
 
-void pushapart(Verlet& q, Verlet& p, Friction friction) {
+void pushapart(PartnerState& q, PartnerState& p, Friction friction) {
     pushifoverlapping(q, p, q.X - p.X, q.Y - p.Y, friction);
 }
 

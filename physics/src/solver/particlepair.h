@@ -22,9 +22,9 @@ void collidepair(Verlet& q, Partner& p, Friction friction = Friction::apply);
 extern template void collidepair(Verlet&, Verlet&, Friction);
 extern template void collidepair(Verlet&, PartnerState&, Friction);
 
-// The pair's contact alone, for a solver that has already chosen the pair:
-// if the two overlap, lowers both fricaps (unless told to skip friction) and
-// pushes them apart, exactly as collidepair does.
-void pushapart(Verlet& q, Verlet& p, Friction friction);
+// The pair's contact alone, on copies of two records, for a solver that has
+// already chosen the pair: if the two overlap, lowers both fricaps (unless
+// told to skip friction) and pushes them apart, exactly as collidepair does.
+void pushapart(PartnerState& q, PartnerState& p, Friction friction);
 
 }  // namespace physics::detail
