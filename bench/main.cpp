@@ -37,8 +37,6 @@ using bench::Timing;
 using bench::whole;
 using physics::Broadphase;
 
-constexpr double noreference = -1.0;
-
 // A fresh world, the chosen search, then the scene.
 std::function<void()> world(Broadphase broadphase, std::function<void()> build) {
     return [broadphase, build] {

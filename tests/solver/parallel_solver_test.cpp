@@ -131,6 +131,31 @@ TEST_F(ParallelSolver, AnUpdateThatAddsAParticleIsTakenUp) {
     EXPECT_EQ(verletcount, 602);
 }
 
+// A type whose update moves another particle, already integrated by then:
+// the move stands, on either solver.
+class Shepherd : public Verlet {
+public:
+    int32_t update() override {
+        sheep->X = sheep->OX = 50.0f;
+        return Verlet::update();
+    }
+    std::shared_ptr<Verlet> sheep;
+};
+
+TEST_F(ParallelSolver, AnUpdateThatMovesAnotherParticleIsKept) {
+    for (const Solver chosen : {Solver::written, Solver::parallel}) {
+        openworld();
+        solver = chosen;
+        threads = 2;
+        auto sheep = Verlet::Create(0, 0, 3, 1, 1, 1, 0, 0, 0);
+        Verlet::Create(4, 0, 3, 1, 2, 1, 0, 0, 0);  // overlapping it, so the two are paired
+        auto shepherd = Verlet::Create<Shepherd>(-200, 0, 3, 1, 3, 1, 0, 0, 0);
+        shepherd->sheep = sheep;
+        stepphysics(1);
+        EXPECT_EQ(sheep->X, 50.0f) << (chosen == Solver::written ? "written" : "parallel");
+    }
+}
+
 // A chain held at one end and pulled at the other by a heavy weight breaks
 // where it is stretched to its break point, and the broken links leave the
 // registry as the written step removes them.

@@ -148,6 +148,10 @@ void ParallelSolver::integrateandmark(const std::optional<Motion>& part) {
     for (int32_t i = 0; i < count; ++i) {
         if (derived_[i] != 0) mark(i);
     }
+    // Such an update may also have moved particles marked before it, whose
+    // copies the pairs would push and write back over the move.
+    forall(workers(), count, particlesperblock,
+           [this](int32_t i) { states_[i] = PartnerState::of(*verlets[i]); });
 }
 
 void ParallelSolver::marktakers() {
