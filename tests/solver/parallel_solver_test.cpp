@@ -4,6 +4,7 @@
 // scene of equivalence_test.cpp.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -21,16 +22,66 @@ namespace {
 
 using ParallelSolver = OpenWorld;
 
+// An application's own threads: each job's tasks shared by three threads
+// from the last task to the first, every task counted.
+class OwnThreads : public TaskRunner {
+public:
+    void run(int32_t count, const Task& task) override {
+        std::vector<std::atomic<int32_t>> calls(static_cast<size_t>(count));
+        std::atomic<int32_t> next = 0;
+        const auto work = [&] {
+            for (int32_t k = next++; k < count; k = next++) {
+                task(count - 1 - k);
+                ++calls[count - 1 - k];
+            }
+        };
+        std::thread helpers[] = {std::thread(work), std::thread(work)};
+        work();
+        for (std::thread& helper : helpers) helper.join();
+        for (const std::atomic<int32_t>& call : calls) miscounted += call == 1 ? 0 : 1;
+        ++jobs;
+    }
+    int jobs = 0;
+    int miscounted = 0;
+};
+
 TEST_F(ParallelSolver, IsOptInAndShutdownPutsItBack) {
     EXPECT_EQ(solver, Solver::written);
     EXPECT_EQ(threads, 0);
+    EXPECT_EQ(taskrunner, nullptr);
     solver = Solver::parallel;
     threads = 3;
     Verlet::Create(0, 0, 3, 1, 1, 1, 0, 0, 0);
     stepphysics(2);
+    OwnThreads runner;
+    taskrunner = &runner;
     shutdownphysics();
     EXPECT_EQ(solver, Solver::written);
     EXPECT_EQ(threads, 0);
+    EXPECT_EQ(taskrunner, nullptr);
+}
+
+// An application's runner is handed every job and changes no bit: its
+// threads take each job's tasks from the last, and the world after 30 steps
+// is the one the solver's own two threads make.
+TEST_F(ParallelSolver, RunsOnAnApplicationsThreadsToTheSameBits) {
+    const auto rainafter30steps = [](TaskRunner* runner) {
+        shutdownphysics();
+        initphysics();
+        scenes::buildrain(1200);
+        solver = Solver::parallel;
+        substeps = 5;
+        threads = 2;
+        taskrunner = runner;
+        stepphysics(30);
+        return saveworld();
+    };
+    const std::vector<std::uint8_t> own = rainafter30steps(nullptr);
+    OwnThreads runner;
+    EXPECT_EQ(rainafter30steps(&runner), own);
+    EXPECT_GT(runner.jobs, 30);
+    EXPECT_EQ(runner.miscounted, 0);
+    taskrunner = nullptr;
 }
 
 // The solver changes results, so a snapshot holds it; the threads change

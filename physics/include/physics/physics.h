@@ -16,6 +16,7 @@
 #include "physics/snapshothooks.h"
 #include "physics/solver.h"
 #include "physics/step.h"
+#include "physics/taskrunner.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
 

@@ -12,6 +12,7 @@
 #include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/step.h"
+#include "physics/taskrunner.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
 #include "solver/activearea.h"
@@ -70,10 +71,10 @@ int32_t positionof(const Verlet& v) {
 // The threads asked for are counted once a step, not at every job: counting
 // every hardware thread reads a file of the system's.
 void ParallelSolver::beginstep(int32_t parts) {
-    const int32_t count = threadcount();
-    if (!workers_ || workers_->count() != count) {
+    const int32_t count = taskrunner != nullptr ? 1 : threadcount();
+    if (!workers_ || workers_->count() != count || workers_->runner() != taskrunner) {
         workers_.reset();  // the old threads end before the new ones start
-        workers_ = std::make_unique<Workers>(count);
+        workers_ = std::make_unique<Workers>(count, taskrunner);
     }
     partsleft_ = parts;
     paired_ = notpaired;

@@ -36,8 +36,9 @@ void awaitchange(const std::atomic<T>& value, T seen) {
 
 }  // namespace
 
-Workers::Workers(int32_t count) : shares_(static_cast<size_t>(std::max(count, 1))) {
-    for (int32_t own = 1; own < count; ++own) {
+Workers::Workers(int32_t count, TaskRunner* runner)
+    : shares_(static_cast<size_t>(runner != nullptr ? 1 : std::max(count, 1))), runner_(runner) {
+    for (int32_t own = 1; own < static_cast<int32_t>(shares_.size()); ++own) {
         threads_.emplace_back([this, own] { serve(own); });
     }
 }
@@ -51,6 +52,10 @@ Workers::~Workers() {
 
 void Workers::run(int32_t blocks, Call call, void* context) {
     if (blocks <= 0) return;
+    if (runner_ != nullptr) {
+        runner_->run(blocks, TaskRunner::Task{call, context});
+        return;
+    }
     if (threads_.empty() || blocks == 1) {
         for (int32_t block = 0; block < blocks; ++block) call(context, block);
         return;

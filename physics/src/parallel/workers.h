@@ -13,18 +13,21 @@
 #include <vector>
 
 #include "parallel/blocks.h"
+#include "physics/taskrunner.h"
 
 namespace physics::detail {
 
 class Workers {
 public:
-    // `count` threads in all, the caller's included; 1 starts none.
-    explicit Workers(int32_t count);
+    // `count` threads in all, the caller's included; 1 starts none. Given an
+    // application's runner, every job goes to it and none starts.
+    Workers(int32_t count, TaskRunner* runner);
     ~Workers();
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
     int32_t count() const { return static_cast<int32_t>(threads_.size()) + 1; }
+    TaskRunner* runner() const { return runner_; }
 
     // Calls work(block) once for every block of [0, blocks), on any of the
     // threads and in any order; returns when every call has returned. Work
@@ -61,6 +64,7 @@ private:
     std::atomic<uint32_t> generation_{0};
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;
+    TaskRunner* runner_ = nullptr;
 };
 
 // Calls work(begin, end) for every block of `size` items of [0, count).

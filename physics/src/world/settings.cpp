@@ -1,5 +1,7 @@
 #include "physics/settings.h"
 
+#include "physics/taskrunner.h"
+
 #include "platform/graphics.h"
 
 #include "truncate.h"
@@ -13,6 +15,7 @@ namespace physics {
 PHYSICS_SETTINGS(PHYSICS_DEFINE_SETTING)
 #undef PHYSICS_DEFINE_SETTING
 int32_t threads = 0;
+TaskRunner* taskrunner = nullptr;
 
 namespace detail {
 

@@ -114,6 +114,7 @@ int32_t shutdownphysics() {
     detail::clearworld();
     // Not the world's but the program's, so a snapshot's restore keeps it.
     threads = 0;
+    taskrunner = nullptr;
 #if defined(__GLIBC__)
     // The allocator keeps what a big world freed for reuse; hand it back to
     // the system, so a program that restarts small does not stay big.
