@@ -17,8 +17,9 @@ class PHYSICS_API TaskRunner {
 public:
     /// One task of a job: `task(i)` does the work of task i.
     struct Task {
-        void (*call)(void* context, int32_t task);
-        void* context;
+        void (*call)(void* context, int32_t task);  ///< does task `task` of the job
+        void* context;                              ///< the job, as `call` reads it
+        /// Does task `task`.
         void operator()(int32_t task) const { call(context, task); }
     };
 
