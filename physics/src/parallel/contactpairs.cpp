@@ -57,9 +57,8 @@ void ContactPairs::makeboxes(Workers& workers, float partsafter) {
     ids_.resize(boxes_.size());
     filed_.resize(boxes_.size());
     moves_.resize(boxes_.size());
-    const Blocks blocks(count, particlesperblock);
-    auto work = [&](int32_t block) {
-        for (int32_t i = blocks.begin(block); i < blocks.end(block); ++i) {
+    inblocks(workers, count, particlesperblock, [&](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i) {
             const Verlet& v = *verlets[i];
             const float reach = std::fabs(v.Siz) * (1.0f + pushroom);
             const auto [left, right] = span(v.X, (v.X - v.OX) * partsafter, reach);
@@ -71,8 +70,7 @@ void ContactPairs::makeboxes(Workers& workers, float partsafter) {
                 v.ghost == 0 && finite(left) && finite(right) && finite(top) && finite(bottom) ? 1
                                                                                                : 0;
         }
-    };
-    workers.run(blocks.count(), work);
+    });
 }
 
 // Cells about the size of the mean box, over the boxes' extent. A particle

@@ -50,18 +50,17 @@ Workers::~Workers() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void Workers::run(int32_t blocks, Call call, void* context) {
+void Workers::run(int32_t blocks, const TaskRunner::Task& job) {
     if (blocks <= 0) return;
     if (runner_ != nullptr) {
-        runner_->run(blocks, TaskRunner::Task{call, context});
+        runner_->run(blocks, job);
         return;
     }
     if (threads_.empty() || blocks == 1) {
-        for (int32_t block = 0; block < blocks; ++block) call(context, block);
+        for (int32_t block = 0; block < blocks; ++block) job(block);
         return;
     }
-    call_ = call;
-    context_ = context;
+    job_ = job;
     const auto threads = static_cast<int32_t>(shares_.size());
     for (int32_t own = 0; own < threads; ++own) {
         Share& share = shares_[own];
@@ -87,7 +86,7 @@ void Workers::take(int32_t own) {
         Share& share = shares_[(own + k) % threads];
         for (int32_t block = share.next.fetch_add(1, std::memory_order_relaxed); block < share.end;
              block = share.next.fetch_add(1, std::memory_order_relaxed)) {
-            call_(context_, block);
+            job_(block);
         }
     }
 }

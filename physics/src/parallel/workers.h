@@ -34,15 +34,14 @@ public:
     // that must not be split runs on the caller's thread alone.
     template <class Work>
     void run(int32_t blocks, Work& work) {
-        run(
-            blocks, [](void* context, int32_t block) { (*static_cast<Work*>(context))(block); },
-            &work);
+        run(blocks, TaskRunner::Task{
+                        [](void* context, int32_t block) { (*static_cast<Work*>(context))(block); },
+                        &work});
     }
 
 private:
-    using Call = void (*)(void* context, int32_t block);
-
-    void run(int32_t blocks, Call call, void* context);
+    // A job is what an application's runner is handed: a block a task.
+    void run(int32_t blocks, const TaskRunner::Task& job);
     // Takes blocks of the current job, from thread `own`'s share first, until
     // none is left.
     void take(int32_t own);
@@ -56,8 +55,7 @@ private:
     };
 
     // The job, written by the caller before it raises `generation_`.
-    Call call_ = nullptr;
-    void* context_ = nullptr;
+    TaskRunner::Task job_{nullptr, nullptr};
     std::vector<Share> shares_;
     // Workers yet to finish the current job.
     std::atomic<int32_t> working_{0};

@@ -161,12 +161,10 @@ void detail::collidesegments(const StepContext& context) {
 // order on any thread; only the intersection values would depend on it, and
 // they are left alone.
 void detail::collidesegments(const StepContext& context, Workers& workers) {
-    collidethroughsearch(
-        context.friction, context.starts, Recording::skipped, [&workers](const auto& collide) {
-            const Blocks blocks(verletcount, particlesperblock);
-            auto work = [&](int32_t block) { collide(blocks.begin(block), blocks.end(block)); };
-            workers.run(blocks.count(), work);
-        });
+    collidethroughsearch(context.friction, context.starts, Recording::skipped,
+                         [&workers](const auto& collide) {
+                             inblocks(workers, verletcount, particlesperblock, collide);
+                         });
 }
 
 }  // namespace physics
