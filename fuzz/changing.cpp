@@ -205,7 +205,7 @@ void changesetting(Expected& expected, ByteSource& in) {
             sweepsegments = in.pick(2);
             break;
         case 16:
-            solver = in.pick(2) == 0 ? Solver::written : Solver::parallel;
+            solver = in.pick(2) == 0 ? Solver::sequential : Solver::parallel;
             break;
         default:
             broadphase = search(expected, in.pick(2) == 0 ? Broadphase::grid : Broadphase::direct);

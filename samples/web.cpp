@@ -230,13 +230,13 @@ EMSCRIPTEN_KEEPALIVE void samples_setdirect(int direct) {
     physics::broadphase = direct ? physics::Broadphase::direct : physics::Broadphase::grid;
 }
 
-// 1 for the parallel solver, 0 for the written one. The page has one
+// 1 for the parallel solver, 0 for the sequential one. The page has one
 // thread, so the parallel solver gains only its order of work here.
 EMSCRIPTEN_KEEPALIVE int samples_parallel() {
     return physics::solver == physics::Solver::parallel ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void samples_setparallel(int parallel) {
-    physics::solver = parallel ? physics::Solver::parallel : physics::Solver::written;
+    physics::solver = parallel ? physics::Solver::parallel : physics::Solver::sequential;
 }
 
 }  // extern "C"

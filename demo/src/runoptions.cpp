@@ -35,7 +35,8 @@ std::optional<std::pair<float, float>> parsepair(std::string_view text) {
 }
 
 std::optional<physics::Solver> parsesolver(std::string_view text) {
-    if (text == "written") return physics::Solver::written;
+    // "written" is the first name of the sequential solver.
+    if (text == "sequential" || text == "written") return physics::Solver::sequential;
     if (text == "parallel") return physics::Solver::parallel;
     return std::nullopt;
 }

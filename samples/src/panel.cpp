@@ -145,9 +145,9 @@ void settings(PanelLayout& layout) {
         secondof("pair search", physics::broadphase == Broadphase::direct, "grid", "direct")
             ? Broadphase::direct
             : Broadphase::grid;
-    physics::solver = secondof("solver", physics::solver == Solver::parallel, "written", "parallel")
+    physics::solver = secondof("solver", physics::solver == Solver::parallel, "sequential", "parallel")
                           ? Solver::parallel
-                          : Solver::written;
+                          : Solver::sequential;
     // The threads change no result, only the step's time in the Time section.
     const int hardware = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     ImGui::SliderInt("threads (0: all)", &physics::threads, 0,

@@ -96,8 +96,8 @@ void expectsameworld(const Scene& scene, const std::vector<Way>& ways) {
     shutdownphysics();
 }
 
-const std::vector<Way> searches{{"direct", Broadphase::direct, Solver::written, 0},
-                                {"grid", Broadphase::grid, Solver::written, 0}};
+const std::vector<Way> searches{{"direct", Broadphase::direct, Solver::sequential, 0},
+                                {"grid", Broadphase::grid, Solver::sequential, 0}};
 const std::vector<Way> threadcounts{
     {"parallel on 1 thread", Broadphase::grid, Solver::parallel, 1},
     {"parallel on 2 threads", Broadphase::grid, Solver::parallel, 2},

@@ -46,7 +46,7 @@ public:
 };
 
 TEST_F(ParallelSolver, IsOptInAndShutdownPutsItBack) {
-    EXPECT_EQ(solver, Solver::written);
+    EXPECT_EQ(solver, Solver::sequential);
     EXPECT_EQ(threads, 0);
     EXPECT_EQ(taskrunner, nullptr);
     solver = Solver::parallel;
@@ -56,7 +56,7 @@ TEST_F(ParallelSolver, IsOptInAndShutdownPutsItBack) {
     OwnThreads runner;
     taskrunner = &runner;
     shutdownphysics();
-    EXPECT_EQ(solver, Solver::written);
+    EXPECT_EQ(solver, Solver::sequential);
     EXPECT_EQ(threads, 0);
     EXPECT_EQ(taskrunner, nullptr);
 }
@@ -102,7 +102,7 @@ TEST_F(ParallelSolver, ASnapshotKeepsTheSolverButNotTheThreads) {
 // leave the values to whichever thread came last; the parallel solver
 // leaves them as they were, the written step records its last crossing.
 TEST_F(ParallelSolver, LeavesTheIntersectionValuesAlone) {
-    for (const Solver chosen : {Solver::written, Solver::parallel}) {
+    for (const Solver chosen : {Solver::sequential, Solver::parallel}) {
         openworld();
         solver = chosen;
         threads = 2;
@@ -110,7 +110,7 @@ TEST_F(ParallelSolver, LeavesTheIntersectionValuesAlone) {
         Polyseg::Create(-100, 0, 100, 0, 0, 0);
         Verlet::Create(0, -2, 3, 1, 1, 1, 0, -4, 0);  // moving down across the segment
         stepphysics(1);
-        if (chosen == Solver::written) {
+        if (chosen == Solver::sequential) {
             EXPECT_NE(intersectx, -1.0f);
         } else {
             EXPECT_EQ(intersectx, -1.0f);
@@ -194,7 +194,7 @@ public:
 };
 
 TEST_F(ParallelSolver, AnUpdateThatMovesAnotherParticleIsKept) {
-    for (const Solver chosen : {Solver::written, Solver::parallel}) {
+    for (const Solver chosen : {Solver::sequential, Solver::parallel}) {
         openworld();
         solver = chosen;
         threads = 2;
@@ -203,7 +203,7 @@ TEST_F(ParallelSolver, AnUpdateThatMovesAnotherParticleIsKept) {
         auto shepherd = Verlet::Create<Shepherd>(-200, 0, 3, 1, 3, 1, 0, 0, 0);
         shepherd->sheep = sheep;
         stepphysics(1);
-        EXPECT_EQ(sheep->X, 50.0f) << (chosen == Solver::written ? "written" : "parallel");
+        EXPECT_EQ(sheep->X, 50.0f) << (chosen == Solver::sequential ? "sequential" : "parallel");
     }
 }
 

@@ -33,7 +33,7 @@ struct Options {
 
 inline constexpr const char* usage =
     "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--repeat P:U] [--gravity GX,GY] "
-    "[--hash] [--direct] [--check] [--solver written|parallel] [--threads N] [--substeps N] "
+    "[--hash] [--direct] [--check] [--solver sequential|parallel] [--threads N] [--substeps N] "
     "[--save FILE] [--load FILE]  (K is d, c or space; --repeat "
     "presses the keys again every P frames up to frame U; --save writes the run after its last "
     "frame, --load goes on from a saved run to frame N, key frames counting from the start of "

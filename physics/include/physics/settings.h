@@ -95,14 +95,16 @@ PHYSICS_API extern int32_t sweepsegments;
 /// particles, constraints that break, the segment contact, and every quality
 /// setting above.
 enum class Solver : int32_t {
-    written,  ///< the passes of solver.h in registry order, one particle at a time
+    sequential,  ///< the passes of solver.h in registry order, one particle at a time
     /// Every core at once, in an order of its own: pairs and constraints are
     /// split into groups that share no particle, each group solved at once.
-    /// Its results differ from the written step's, but never depend on the
+    /// Its results differ from the sequential step's, but never depend on the
     /// number of threads.
-    parallel
+    parallel,
+    /// The first name of `sequential`, kept for the programs that use it.
+    written = sequential
 };
-/// The solver a step runs; `written` at program start.
+/// The solver a step runs; `sequential` at program start.
 PHYSICS_API extern Solver solver;
 /// How many threads the parallel solver may use: 0 (or less) for every
 /// hardware thread, at most maxthreads. It changes no result, ever, so a

@@ -83,7 +83,7 @@ std::string refusal(const WorldValue& value, uint32_t bits) {
                        ? ""
                        : "is not a pair search";
         case ValueRule::solver:
-            return bits == static_cast<uint32_t>(Solver::written) ||
+            return bits == static_cast<uint32_t>(Solver::sequential) ||
                            bits == static_cast<uint32_t>(Solver::parallel)
                        ? ""
                        : "is not a solver";

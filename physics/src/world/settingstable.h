@@ -35,4 +35,4 @@
     SETTING(separatecoincident, 0, anyinteger, 0)        \
     SETTING(substeps, 1, count, maxsubsteps)             \
     SETTING(sweepsegments, 0, anyinteger, 0)             \
-    SETTING(solver, Solver::written, solver, 0)
+    SETTING(solver, Solver::sequential, solver, 0)
