@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "parallel/blocks.h"
-#include "parallel/workers.h"
 #include "physics/exclusion.h"
 #include "physics/settings.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
+#include "workers/blocks.h"
+#include "workers/workers.h"
 
 namespace physics::detail {
 

@@ -7,21 +7,18 @@
 #include <typeinfo>
 
 #include "bodies/constraintends.h"
-#include "parallel/blocks.h"
 #include "physics/constraint.h"
 #include "physics/settings.h"
-#include "physics/solver.h"
-#include "physics/step.h"
 #include "physics/taskrunner.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
-#include "solver/activearea.h"
 #include "solver/integration.h"
 #include "solver/particlepair.h"
+#include "solver/particleturn.h"
 #include "solver/partnerstate.h"
-#include "solver/passes.h"
-#include "solver/passtimer.h"
 #include "solver/relaxation.h"
+#include "solver/segmentpass.h"
+#include "workers/blocks.h"
 
 namespace physics::detail {
 
@@ -70,18 +67,70 @@ int32_t positionof(const Verlet& v) {
 
 // The threads asked for are counted once a step, not at every job: counting
 // every hardware thread reads a file of the system's.
-void ParallelSolver::beginstep(int32_t parts) {
+Workers& ParallelSolver::workersforstep() {
     const int32_t count = taskrunner != nullptr ? 1 : threadcount();
     if (!workers_ || workers_->count() != count || workers_->runner() != taskrunner) {
         workers_.reset();  // the old threads end before the new ones start
         workers_ = std::make_unique<Workers>(count, taskrunner);
     }
-    partsleft_ = parts;
-    paired_ = notpaired;
+    return *workers_;
 }
 
-void ParallelSolver::findpairs() {
-    contacts_.find(workers(), partsleft_ - 1);
+void ParallelSolver::integrate(const StepContext& context) {
+    Workers& workers = *context.workers;
+    integrateandmark(workers, context.motion);
+    marked_ = true;
+    if (context.part == 0 || paired_ != verletcount) {
+        findpairs(workers, context.parts - 1 - context.part);
+    }
+}
+
+// On the copies the marks made: a crowd's pairs reach far through the
+// records, and the copies are packed.
+void ParallelSolver::pair(const StepContext& context, Friction friction) {
+    Workers& workers = *context.workers;
+    if (!marked_) marktakers(workers);
+    marked_ = false;
+    const std::vector<ParticlePair>& pairs = contacts_.pairs();
+    bycolour(workers, paircolours_, [&](int32_t k) {
+        const ParticlePair pair = pairs[k];
+        if (takers_[pair.first] != 0) {
+            pushapart(states_[pair.first], states_[pair.second], friction);
+        } else if (takers_[pair.second] != 0) {
+            pushapart(states_[pair.second], states_[pair.first], friction);
+        }
+    });
+    forall(workers, verletcount, particlesperblock,
+           [this](int32_t i) { states_[i].writeback(*verlets[i]); });
+}
+
+void ParallelSolver::relax(const StepContext& context) {
+    if (context.iterations <= 0) return;
+    const int32_t count = constraintcount;
+    constraintcolours_.begin(verletcount);
+    for (int32_t k = 0; k < count; ++k) {
+        const Constraint& c = *constraints[k];
+        if (hasends(c)) constraintcolours_.add(k, positionof(*c.v1), positionof(*c.v2));
+    }
+    eachrelaxationpass(context.iterations, [&](bool finalpass, bool) {
+        bycolour(*context.workers, constraintcolours_,
+                 [finalpass](int32_t k) { detail::relax(*constraints[k], finalpass); });
+    });
+    std::vector<std::shared_ptr<Constraint>> broken;
+    for (int32_t k = 0; k < count; ++k) {
+        if (hasends(*constraints[k]) && constraints[k]->setremove != 0) {
+            broken.push_back(constraints[k]);
+        }
+    }
+    for (const std::shared_ptr<Constraint>& c : broken) c->remove();
+}
+
+void ParallelSolver::collidesegments(const StepContext& context, Friction friction) {
+    collidesegmentsonworkers(context, friction);
+}
+
+void ParallelSolver::findpairs(Workers& workers, int32_t partsafter) {
+    contacts_.find(workers, partsafter);
     paired_ = verletcount;
     const std::vector<ParticlePair>& pairs = contacts_.pairs();
     paircolours_.begin(paired_);
@@ -97,53 +146,35 @@ void ParallelSolver::findpairs() {
     paircolours_.reversecolours();
 }
 
-void ParallelSolver::part(const StepContext& first, const StepContext& again) {
-    timed(steptimes.particles, [&] {
-        integrateandmark(first.part);
-        if (paired_ != verletcount) findpairs();
-        solvepairs(first.friction);
-    });
-    timed(steptimes.constraints, [this] { relaxconstraints(); });
-    timed(steptimes.segments, [&] { collidesegments(first, workers()); });
-    for (int32_t pass = 1; pass < std::min(contactpasses, maxcontactpasses); ++pass) {
-        timed(steptimes.particles, [&] {
-            marktakers();
-            solvepairs(again.friction);
-        });
-        timed(steptimes.segments, [&] { collidesegments(again, workers()); });
-    }
-    --partsleft_;
-}
-
 // The engine's own update runs on every thread, each particle marked as soon
 // as it is integrated. A type with its own update may read or write
 // anything, so those run after, on this thread, in registry order, and are
 // marked then; should one add or remove particles, the pairs are found again.
-void ParallelSolver::integrateandmark(const std::optional<Motion>& part) {
-    const IntegratingPart integrating(part);
+void ParallelSolver::integrateandmark(Workers& workers, const std::optional<Motion>& motion) {
+    const IntegratingPart integrating(motion);
     const int32_t count = verletcount;
     derived_.resize(static_cast<size_t>(count));
     takers_.resize(static_cast<size_t>(count));
     states_.resize(static_cast<size_t>(count));
     std::atomic<bool> anyderived = false;
-    forall(workers(), count, particlesperblock, [&](int32_t i) {
+    forall(workers, count, particlesperblock, [&](int32_t i) {
         Verlet& v = *verlets[i];
         derived_[i] = typeid(v) != typeid(Verlet) ? 1 : 0;
         if (derived_[i] != 0) {
             anyderived.store(true, std::memory_order_relaxed);
             return;
         }
-        if (v.active != 0 && insideactivearea(v)) v.Verlet::update();
+        if (integrates(v)) v.Verlet::update();
         mark(i);
     });
     if (!anyderived) return;
     for (int32_t i = 0; i < count; ++i) {
         Verlet& v = *verlets[i];
-        if (derived_[i] != 0 && v.active != 0 && insideactivearea(v)) v.update();
+        if (derived_[i] != 0 && integrates(v)) v.update();
     }
     // An update that added or removed particles leaves other positions to mark.
     if (verletcount != count) {
-        marktakers();
+        marktakers(workers);
         return;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -151,70 +182,23 @@ void ParallelSolver::integrateandmark(const std::optional<Motion>& part) {
     }
     // Such an update may also have moved particles marked before it, whose
     // copies the pairs would push and write back over the move.
-    forall(workers(), count, particlesperblock,
+    forall(workers, count, particlesperblock,
            [this](int32_t i) { states_[i] = PartnerState::of(*verlets[i]); });
 }
 
-void ParallelSolver::marktakers() {
+void ParallelSolver::marktakers(Workers& workers) {
     takers_.resize(static_cast<size_t>(verletcount));
     states_.resize(static_cast<size_t>(verletcount));
-    forall(workers(), verletcount, particlesperblock, [this](int32_t i) { mark(i); });
+    forall(workers, verletcount, particlesperblock, [this](int32_t i) { mark(i); });
 }
 
-// As the written pass treats a particle when its turn comes: a moving one is
-// clamped, and inside the active area it is taken, its Collided cleared;
-// ghosts are taken but pair with nothing. The pass's marks are left clear.
+// A particle's turn as the sequential pass takes it; a taken ghost pairs
+// with nothing, so it is no taker. The pass's marks are left clear.
 void ParallelSolver::mark(int32_t i) {
     Verlet& v = *verlets[i];
     v.done = 0;
-    takers_[i] = 0;
-    if (v.active == 1) {
-        clamptobounds(v);
-        if (insideactivearea(v)) {
-            v.Collided = 0;
-            takers_[i] = v.ghost == 0 ? 1 : 0;
-        }
-    }
+    takers_[i] = moves(v) && taketurn(v) && v.ghost == 0 ? 1 : 0;
     states_[i] = PartnerState::of(v);
-}
-
-// On the copies the marks made: a crowd's pairs reach far through the
-// records, and the copies are packed.
-void ParallelSolver::solvepairs(Friction friction) {
-    const std::vector<ParticlePair>& pairs = contacts_.pairs();
-    bycolour(workers(), paircolours_, [&](int32_t k) {
-        const ParticlePair pair = pairs[k];
-        if (takers_[pair.first] != 0) {
-            pushapart(states_[pair.first], states_[pair.second], friction);
-        } else if (takers_[pair.second] != 0) {
-            pushapart(states_[pair.second], states_[pair.first], friction);
-        }
-    });
-    forall(workers(), verletcount, particlesperblock,
-           [this](int32_t i) { states_[i].writeback(*verlets[i]); });
-}
-
-void ParallelSolver::relaxconstraints() {
-    const int32_t passes = std::min(iterations, maxiterations);
-    if (passes <= 0) return;
-    const int32_t count = constraintcount;
-    constraintcolours_.begin(verletcount);
-    for (int32_t k = 0; k < count; ++k) {
-        const Constraint& c = *constraints[k];
-        if (hasends(c)) constraintcolours_.add(k, positionof(*c.v1), positionof(*c.v2));
-    }
-    for (int32_t pass = 1; pass <= passes; ++pass) {
-        const bool finalpass = isfinalpass(pass, passes);
-        bycolour(workers(), constraintcolours_,
-                 [finalpass](int32_t k) { relax(*constraints[k], finalpass); });
-    }
-    std::vector<std::shared_ptr<Constraint>> broken;
-    for (int32_t k = 0; k < count; ++k) {
-        if (hasends(*constraints[k]) && constraints[k]->setremove != 0) {
-            broken.push_back(constraints[k]);
-        }
-    }
-    for (const std::shared_ptr<Constraint>& c : broken) c->remove();
 }
 
 }  // namespace physics::detail

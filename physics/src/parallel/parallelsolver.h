@@ -1,18 +1,18 @@
-// The parallel solver (Solver::parallel in settings.h): the written step's
-// model, in an order that lets independent work run at once.
+// The parallel solver (Solver::parallel in settings.h): the step's stages in
+// an order that lets independent work run at once.
 //
 // Each part of a step (the whole step unless it has sub-steps)
 //   1. integrates every particle at once, then clamps the moving ones to the
-//      bounds and marks the ones the particle pass takes, as the written
-//      pass does when their turn comes;
+//      bounds and marks the ones the particle pass takes, by the rules of
+//      solver/particleturn.h;
 //   2. in the step's first part, finds the pairs that may touch during the
 //      rest of the step (contactpairs.h) and colours them;
 //   3. pushes the pairs apart a colour at a time, every pair of a colour at
-//      once, by the written contact, the lower taken particle of a pair as q;
+//      once, by the pair contact, the lower taken particle of a pair as q;
 //   4. colours the constraints and relaxes them a colour at a time, then
 //      removes the broken ones in registry order;
 //   5. meets the segments, every particle at once;
-// and runs the marks, 3 and 5 again for each further contact pass. Every
+// and marks, then runs 3 and 5 again, for each further contact pass. Every
 // order is fixed by registry positions, so the results never depend on the
 // threads.
 #pragma once
@@ -24,30 +24,28 @@
 
 #include "parallel/colouring.h"
 #include "parallel/contactpairs.h"
-#include "parallel/workers.h"
 #include "solver/partnerstate.h"
-#include "solver/stepcontext.h"
+#include "solver/stages.h"
+#include "workers/workers.h"
 
 namespace physics::detail {
 
-class ParallelSolver {
+class ParallelSolver final : public Stages {
 public:
-    // A step of `parts` parts begins: the threads are made to the count asked.
-    void beginstep(int32_t parts);
-    // A whole step, or a part of one, with the step's contexts: `first` for
-    // its first contacts, `again` for the contact passes after them.
-    void part(const StepContext& first, const StepContext& again);
+    // The threads for a step that begins, as many as `threads` asks for now,
+    // or the application's task runner.
+    Workers& workersforstep();
 
-    // The threads, as many as `threads` asked for when the step began.
-    Workers& workers() { return *workers_; }
+    void integrate(const StepContext& context) override;
+    void pair(const StepContext& context, Friction friction) override;
+    void relax(const StepContext& context) override;
+    void collidesegments(const StepContext& context, Friction friction) override;
 
 private:
-    void findpairs();
-    void integrateandmark(const std::optional<Motion>& part);
-    void marktakers();
+    void findpairs(Workers& workers, int32_t partsafter);
+    void integrateandmark(Workers& workers, const std::optional<Motion>& motion);
+    void marktakers(Workers& workers);
     void mark(int32_t i);
-    void solvepairs(Friction friction);
-    void relaxconstraints();
 
     std::unique_ptr<Workers> workers_;
     ContactPairs contacts_;
@@ -56,9 +54,8 @@ private:
     std::vector<uint8_t> takers_;       // per particle: taken by this contact pass
     std::vector<uint8_t> derived_;      // per particle: of a type with its own update
     std::vector<PartnerState> states_;  // per particle: its copy for the pairs
-    static constexpr int32_t notpaired = -1;
-    int32_t partsleft_ = 1;       // in the step, this one included
-    int32_t paired_ = notpaired;  // the particles there were when the pairs were found
+    int32_t paired_ = 0;                // the particles there were when the pairs were found
+    bool marked_ = false;               // the takers are marked for the next pair stage
 };
 
 }  // namespace physics::detail

@@ -1,15 +1,13 @@
-#include <algorithm>
+#include "solver/relaxation.h"
+
 #include <cmath>
 #include <memory>
 
+#include "bodies/constraintends.h"
 #include "physics/constraint.h"
-#include "physics/settings.h"
-#include "physics/solver.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
-
-#include "bodies/constraintends.h"
-#include "solver/relaxation.h"
+#include "solver/sequentialsolver.h"
 
 namespace physics {
 
@@ -94,23 +92,19 @@ void detail::relax(Constraint& c, bool finalpass) {
 // Each pass walks the positions that were live when it started. A removal
 // moves the last constraint into the freed position, and that position still
 // names it, so the pass meets every constraint once, at its starting place.
-int32_t relaxconstraints() {
-    const int32_t passes = std::min(iterations, maxiterations);
-    for (int32_t pass = 1; pass <= passes; ++pass) {
-        const bool finalpass = detail::isfinalpass(pass, passes);
-        const bool lastpass = pass == passes;
+void detail::SequentialSolver::relax(const StepContext& context) {
+    eachrelaxationpass(context.iterations, [](bool finalpass, bool lastpass) {
         const int32_t count = constraintcount;
         for (int32_t i = 0; i < count; ++i) {
             Constraint& c = *constraints[i];
-            if (!detail::hasends(c)) continue;
+            if (!hasends(c)) continue;
             detail::relax(c, finalpass);
             if (lastpass && c.setremove != 0) {
                 const std::shared_ptr<Constraint> removed = constraints[i];  // outlives its removal
                 removed->remove();
             }
         }
-    }
-    return 0;
+    });
 }
 
 }  // namespace physics

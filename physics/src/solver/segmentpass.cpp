@@ -1,38 +1,41 @@
+#include "solver/segmentpass.h"
+
 #include <algorithm>
 
-#include "activearea.h"
-#include "parallel/blocks.h"
-#include "parallel/workers.h"
-#include "partnersearch.h"
-#include "passes.h"
-#include "passstorage.h"
 #include "physics/polyseg.h"
 #include "physics/settings.h"
 #include "physics/solver.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
-#include "segmentcontact.h"
-#include "stepstarts.h"
+#include "solver/activearea.h"
+#include "solver/particleturn.h"
+#include "solver/partnersearch.h"
+#include "solver/segmentcontact.h"
+#include "solver/segmentgrid.h"
+#include "solver/sequentialsolver.h"
+#include "solver/stepstarts.h"
+#include "workers/blocks.h"
+#include "workers/workers.h"
 
 namespace physics {
 
 namespace {
 
-// Every particle of [begin, end) whose `active` is 1 is clamped; those inside
-// the active area and not ghosts then meet the segments, in registry order.
-// Which segments a particle is tested against is the Segments' business.
+// Every moving particle of [begin, end) is clamped; those inside the active
+// area and not ghosts then meet the segments, in registry order. Which
+// segments a particle is tested against is the Segments' business.
 template <detail::SegmentSearch Segments>
 void collideall(Segments& segments, detail::Friction friction, int32_t begin, int32_t end) {
     for (int32_t i = begin; i < end; ++i) {
         Verlet& v = *verlets[i];
-        if (v.active != 1) continue;
+        if (!detail::moves(v)) continue;
         clamptobounds(v);
         if (detail::insideactivearea(v) && v.ghost == 0) segments.collide(v, friction);
     }
 }
 
-// How one particle meets one segment: as written, or swept from where it
-// stood when the step began.
+// How one particle meets one segment: by the segment contact, or swept from
+// where it stood when the step (or its part) began, given `starts`.
 class SegmentContact {
 public:
     SegmentContact(Verlet& v, detail::Friction friction, const detail::StepStarts* starts,
@@ -102,7 +105,8 @@ struct SegmentsOfCell {
     }
 
     // The cell's segments after `last`, until one moves the particle to
-    // another cell; returns the cell it is in at the end.
+    // another cell; returns the cell it is in at the end, `last` naming the
+    // last segment met.
     int32_t collidewithin(int32_t cell, int32_t& last, const Verlet& v,
                           const SegmentContact& contact) const {
         for (const int32_t* next = std::upper_bound(grid.begin(cell), grid.end(cell), last);
@@ -118,27 +122,20 @@ struct SegmentsOfCell {
     }
 };
 
-// The particles [begin, end) of `count` through the chosen search, split
-// into blocks by `split(blocks, block work)`. The grid is filed once for all.
+// Every moving particle through the context's search, the particles split
+// into ranges by `split(work on a range)`. The grid is filed once for all.
 template <class Split>
-void collidethroughsearch(detail::Friction friction, const detail::StepStarts* starts,
+void collidethroughsearch(const detail::StepContext& context, detail::Friction friction,
                           detail::Recording recording, Split split) {
     const auto throughall = [&](const auto& segments) {
         split([&](int32_t begin, int32_t end) { collideall(segments, friction, begin, end); });
     };
-    if (broadphase == Broadphase::direct) {
-        throughall(EverySegment{starts, recording});
+    if (context.broadphase == Broadphase::direct) {
+        throughall(EverySegment{context.starts, recording});
     } else {
-        detail::SegmentGrid& grid = detail::passstorage().segments;
-        grid.build();
-        throughall(SegmentsOfCell{grid, starts, recording});
+        context.segmentgrid->build();
+        throughall(SegmentsOfCell{*context.segmentgrid, context.starts, recording});
     }
-}
-
-// Every particle in registry order, on this thread.
-void collideinorder(detail::Friction friction, const detail::StepStarts* starts) {
-    collidethroughsearch(friction, starts, detail::Recording::kept,
-                         [](const auto& collide) { collide(0, verletcount); });
 }
 
 }  // namespace
@@ -148,23 +145,18 @@ int32_t collidewithpolysegs(Verlet& v) {
     return 0;
 }
 
-int32_t collidepolysegs() {
-    collideinorder(detail::Friction::apply, nullptr);
-    return 0;
-}
-
-void detail::collidesegments(const StepContext& context) {
-    collideinorder(context.friction, context.starts);
+void detail::SequentialSolver::collidesegments(const StepContext& context, Friction friction) {
+    collidethroughsearch(context, friction, Recording::kept,
+                         [](const auto& collide) { collide(0, verletcount); });
 }
 
 // Each particle meets the segments on its own, so the blocks may run in any
 // order on any thread; only the intersection values would depend on it, and
 // they are left alone.
-void detail::collidesegments(const StepContext& context, Workers& workers) {
-    collidethroughsearch(context.friction, context.starts, Recording::skipped,
-                         [&workers](const auto& collide) {
-                             inblocks(workers, verletcount, particlesperblock, collide);
-                         });
+void detail::collidesegmentsonworkers(const StepContext& context, Friction friction) {
+    collidethroughsearch(context, friction, Recording::skipped, [&context](const auto& collide) {
+        inblocks(*context.workers, verletcount, particlesperblock, collide);
+    });
 }
 
 }  // namespace physics

@@ -1,15 +1,21 @@
-// What the passes of one step work with, built once by the step: whether
-// contacts take friction, where the sweep starts, and the gravity and damping
-// of a step split into parts.
+// What the stages of one step work with, resolved once when the step begins:
+// the counts within their bounds, the pair search and its grids, the threads
+// of the chosen solver, where the sweep starts, and the gravity and damping
+// of a step split into parts. No stage reads these settings again.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
-#include "solver/friction.h"
+#include "physics/settings.h"
 
 namespace physics::detail {
 
+class NearbyParticles;
+class SegmentGrid;
+class Stages;
 class StepStarts;
+class Workers;
 
 // Gravity and damping in the units a step is integrated in.
 struct Motion {
@@ -19,13 +25,29 @@ struct Motion {
 };
 
 struct StepContext {
-    Friction friction;
-    // Where each particle stood when the step began, for the segment pass's
-    // sweep (sweepsegments in settings.h); null when it is not swept.
+    // The solver that runs the stages, and the threads it runs them on: one
+    // for the sequential solver.
+    Stages* solver;
+    Workers* workers;
+    // How the collision passes find their pairs, and the grids they keep
+    // from step to step.
+    Broadphase broadphase;
+    NearbyParticles* nearby;
+    SegmentGrid* segmentgrid;
+    // Relaxation passes (iterations), and particle and segment passes, the
+    // first included (contactpasses); each within its bound.
+    int32_t iterations;
+    int32_t contactpasses;
+    // The step's parts (substeps, within its bound) and which one this is,
+    // from 0.
+    int32_t parts;
+    int32_t part;
+    // Where each particle stood when this part began, for the segment pass's
+    // sweep (sweepsegments); null when it is not swept.
     const StepStarts* starts;
-    // A sub-step's share of gravity and damping (substeps in settings.h);
-    // none in a whole step, which integrates with the settings themselves.
-    std::optional<Motion> part;
+    // A part's share of gravity and damping; none in a whole step, which
+    // integrates with the settings themselves.
+    std::optional<Motion> motion;
 };
 
 }  // namespace physics::detail

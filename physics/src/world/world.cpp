@@ -12,7 +12,7 @@
 #include "physics/step.h"
 #include "platform/graphics.h"
 #include "preconditions.h"
-#include "solver/passstorage.h"
+#include "step/passstorage.h"
 #include "world/clearworld.h"
 #include "world/startsettings.h"
 
@@ -49,9 +49,6 @@ namespace {
 
 bool initialised = false;
 
-// The passes' storage, kept from step to step.
-std::unique_ptr<detail::PassStorage> storage;
-
 constexpr int32_t gridcells = 100;
 
 template <class T>
@@ -61,11 +58,6 @@ void discard(Registry<T>& registry, int32_t& count) {
 }
 
 }  // namespace
-
-detail::PassStorage& detail::passstorage() {
-    if (!storage) storage = std::make_unique<PassStorage>();
-    return *storage;
-}
 
 void detail::requireinitialised(const char* caller) {
     if (initialised) return;
@@ -101,7 +93,7 @@ void detail::clearworld() {
     imagelist.clear();
     exclusionlist.clear();
     cellgrid.clear();
-    storage.reset();
+    detail::releasepassstorage();
     maxdiameter = 0;
     steptimes = {};
     intersectua = intersectub = intersectx = intersecty = 0.0f;

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "parallel/blocks.h"
 #include "physics/taskrunner.h"
+#include "workers/blocks.h"
 
 namespace physics::detail {
 

@@ -1,0 +1,30 @@
+// What the step keeps from one step to the next, so that its storage is not
+// made anew every step: the grid searches, the sweep's start positions, and
+// the two solvers, the parallel one with its threads. The world's reset
+// releases it together with the memory of a big world.
+#pragma once
+
+#include "parallel/parallelsolver.h"
+#include "solver/nearbyparticles.h"
+#include "solver/segmentgrid.h"
+#include "solver/sequentialsolver.h"
+#include "solver/stepstarts.h"
+#include "workers/workers.h"
+
+namespace physics::detail {
+
+struct PassStorage {
+    NearbyParticles particles;
+    SegmentGrid segments;
+    StepStarts starts;  // for the segment pass's sweep
+    SequentialSolver sequential;
+    Workers onethread{1, nullptr};  // the sequential solver's
+    ParallelSolver parallel;
+};
+
+// The storage, made when a step first needs it.
+PassStorage& passstorage();
+// Frees the storage, threads and all (clearworld).
+void releasepassstorage();
+
+}  // namespace physics::detail
