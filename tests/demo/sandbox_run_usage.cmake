@@ -17,6 +17,7 @@ set(cases
   "--frames|3|--save"
   "--frames|3|--load"
   "--frames|3|--load|saved.bin|--gravity|0,1"
+  "--frames|3|--solver|fast"
   "--hash")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" arguments "${case}")
