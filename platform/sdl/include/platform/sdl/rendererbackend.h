@@ -50,8 +50,6 @@ public:
 
     /// How later ovals are filled.
     void setovalfill(OvalFill fill) { ovalfill_ = fill; }
-    /// How ovals are filled.
-    OvalFill ovalfill() const { return ovalfill_; }
 
     /// Draws the lines and ovals held back. Call it before reading the
     /// renderer's pixels or drawing on the renderer other than through the
