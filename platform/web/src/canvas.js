@@ -5,7 +5,9 @@
 mergeInto(LibraryManager.library, {
   $canvasdrawing: {
     context: null,
-    state: { alpha: 1, red: 255, green: 255, blue: 255, blend: 3, rotation: 0, scalex: 1, scaley: 1 },
+    // The blend modes of graphics.h, by their names there.
+    blends: { maskblend: 1, solidblend: 2, alphablend: 3, lightblend: 4, shadeblend: 5 },
+    state: null,        // the drawing state (drawstate.h), its defaults from canvas_open on
     visible: true,      // false for a mask blend below half opacity
     openpath: false,    // ovals wait in the context's path for one fill
     // Image id -> { plain, tinted: Map colour -> canvas }, made at canvas_open:
@@ -17,23 +19,35 @@ mergeInto(LibraryManager.library, {
       canvasdrawing.context.fill();
       canvasdrawing.openpath = false;
     },
-    // The blend mode's compositing; see the blend modes in graphics.h.
+    // The state's blend mode, any mode outside the table being alphablend.
+    blend: function () {
+      const blends = canvasdrawing.blends;
+      const mode = canvasdrawing.state.blend;
+      return mode >= blends.maskblend && mode <= blends.shadeblend ? mode : blends.alphablend;
+    },
+    // The blend mode's compositing.
     apply: function () {
       const context = canvasdrawing.context;
       const state = canvasdrawing.state;
+      const blends = canvasdrawing.blends;
       let alpha = state.alpha;
       let operation = 'source-over';
       canvasdrawing.visible = true;
-      if (state.blend === 1) {  // mask: drawn whole, or not at all
-        canvasdrawing.visible = alpha >= 0.5;
-        alpha = 1;
-      } else if (state.blend === 2) {  // solid
-        alpha = 1;
-      } else if (state.blend === 4) {  // light
-        operation = 'lighter';
-      } else if (state.blend === 5) {  // shade
-        operation = 'multiply';
-        alpha = 1;
+      switch (canvasdrawing.blend()) {
+        case blends.maskblend:  // drawn whole, or not at all
+          canvasdrawing.visible = alpha >= 0.5;
+          alpha = 1;
+          break;
+        case blends.solidblend:
+          alpha = 1;
+          break;
+        case blends.lightblend:
+          operation = 'lighter';
+          break;
+        case blends.shadeblend:
+          operation = 'multiply';
+          alpha = 1;
+          break;
       }
       context.globalAlpha = alpha;
       context.globalCompositeOperation = operation;
@@ -56,10 +70,11 @@ mergeInto(LibraryManager.library, {
     // Overlapping ovals of one path are filled once, which looks the same
     // only where they hide what is beneath them.
     batchable: function () {
-      const state = canvasdrawing.state;
-      const alphablend = state.blend === 3 || state.blend < 1 || state.blend > 5;  // see apply
+      const blends = canvasdrawing.blends;
+      const blend = canvasdrawing.blend();
       return canvasdrawing.plain() &&
-        (state.blend === 1 || state.blend === 2 || (alphablend && state.alpha === 1));
+        (blend === blends.maskblend || blend === blends.solidblend ||
+         (blend === blends.alphablend && canvasdrawing.state.alpha === 1));
     },
     // The image's pixels multiplied by the colour, made once per colour.
     picture: function (id, width, height, rgba) {
@@ -100,6 +115,8 @@ mergeInto(LibraryManager.library, {
     canvas.width = width;
     canvas.height = height;
     canvasdrawing.context = canvas.getContext('2d', { alpha: false });
+    canvasdrawing.state = { alpha: 1, red: 255, green: 255, blue: 255,
+                            blend: canvasdrawing.blends.alphablend, rotation: 0, scalex: 1, scaley: 1 };
     canvasdrawing.images = new Map();
     canvasdrawing.apply();
   },
