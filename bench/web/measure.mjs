@@ -3,10 +3,10 @@
 // at the start-up's 1,214 particles, and the frames per second of the
 // interactive page. Needs make web and a native sandbox-run.
 //   node bench/web/measure.mjs build-web build/tools/sandbox-run
-import { execFileSync } from 'node:child_process';
+import {execFileSync} from 'node:child_process';
 
-import { launch, open } from '../../tests/web/browser.js';
-import { serve } from '../../tests/web/server.js';
+import {launch, open} from '../../tests/web/browser.js';
+import {serve} from '../../tests/web/server.js';
 
 const [site, runner] = process.argv.slice(2);
 const frames = 600;
@@ -14,24 +14,25 @@ const repeats = 5;
 
 // The least of the repeats: the run the machine disturbed least.
 async function least(measure) {
-  let best = Infinity;
-  for (let i = 0; i < repeats; ++i) best = Math.min(best, await measure());
-  return best;
+    let best = Infinity;
+    for (let i = 0; i < repeats; ++i) best = Math.min(best, await measure());
+    return best;
 }
 
 function nativems(count) {
-  const start = process.hrtime.bigint();
-  execFileSync(runner, ['--frames', String(count), '--hash']);
-  return Number(process.hrtime.bigint() - start) / 1e6;
+    const start = process.hrtime.bigint();
+    execFileSync(runner, ['--frames', String(count), '--hash']);
+    return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
 // From the page's start to its hash, in the page's own clock.
 async function pagems(browser, url) {
-  const { page } = await open(browser, url);
-  await page.waitForFunction(() => document.querySelector('#hash').textContent !== '', { timeout: 600_000 });
-  const ms = await page.evaluate(() => performance.now());
-  await page.close();
-  return ms;
+    const {page} = await open(browser, url);
+    await page.waitForFunction(
+        () => document.querySelector('#hash').textContent !== '', {timeout: 600_000});
+    const ms = await page.evaluate(() => performance.now());
+    await page.close();
+    return ms;
 }
 
 const server = await serve(site);
@@ -39,22 +40,27 @@ const browser = await launch();
 const nativestep = (await least(() => nativems(frames)) - await least(() => nativems(0))) / frames;
 const base = `${server.url}/sandbox.html?hash&frames=`;
 const browserstep = (await least(() => pagems(browser, base + frames)) -
-  await least(() => pagems(browser, base + 0))) / frames;
-console.log(`step at 1,214 particles: native ${nativestep.toFixed(3)} ms, Chromium ${browserstep.toFixed(3)} ms, ` +
-  `${(browserstep / nativestep).toFixed(2)}x`);
+                     await least(() => pagems(browser, base + 0))) /
+    frames;
+console.log(
+    `step at 1,214 particles: native ${nativestep.toFixed(3)} ms, Chromium ${
+        browserstep.toFixed(3)} ms, ` +
+    `${(browserstep / nativestep).toFixed(2)}x`);
 
-const { page } = await open(browser, `${server.url}/sandbox.html`);
+const {page} = await open(browser, `${server.url}/sandbox.html`);
 await page.waitForFunction(() => document.querySelector('#count').textContent !== '');
 const fps = await page.evaluate(() => new Promise((done) => {
-  let count = 0;
-  const start = performance.now();
-  const frame = (now) => {
-    ++count;
-    if (now - start < 5000) requestAnimationFrame(frame);
-    else done(count / ((now - start) / 1000));
-  };
-  requestAnimationFrame(frame);
-}));
+                                    let count = 0;
+                                    const start = performance.now();
+                                    const frame = (now) => {
+                                        ++count;
+                                        if (now - start < 5000)
+                                            requestAnimationFrame(frame);
+                                        else
+                                            done(count / ((now - start) / 1000));
+                                    };
+                                    requestAnimationFrame(frame);
+                                }));
 console.log(`interactive sandbox page: ${fps.toFixed(1)} display frames per second over 5 s`);
 await browser.close();
 await server.close();

@@ -79,7 +79,7 @@ TEST(DrawState, RecordingKeepsTheStateTheCallsLeave) {
     EXPECT_EQ(backend.state(), platform::DrawState{}) << "starts at the default state";
     platform::setalpha(2.0f);
     platform::setcolor(-5, 10, 999);
-    platform::setblend(5);
+    platform::setblend(platform::shadeblend);
     platform::setrotation(-90.0f);
     platform::setscale(3, 1.5f);
     platform::DrawState expected;
@@ -87,7 +87,7 @@ TEST(DrawState, RecordingKeepsTheStateTheCallsLeave) {
     expected.red = 0;
     expected.green = 10;
     expected.blue = 255;
-    expected.blend = 5;
+    expected.blend = platform::shadeblend;
     expected.rotation = -90.0f;
     expected.scalex = 3.0f;
     expected.scaley = 1.5f;

@@ -56,7 +56,9 @@ std::vector<Shape> mixedshapes(int count) {
     float alpha = 1;
     Rgb colour{255, 255, 255};
     for (int i = 0; i < count; ++i) {
-        if (upto(7) == 0) blend = 1 + upto(4);
+        if (upto(7) == 0) {
+            blend = platform::maskblend + upto(platform::shadeblend - platform::maskblend);
+        }
         if (upto(7) == 0) oval = !oval;
         if (oval || upto(7) == 0) {
             alpha = between(0, 1);

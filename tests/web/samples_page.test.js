@@ -3,12 +3,12 @@
 // steps, restarts and turns the scenes, by its buttons and by the keys.
 // Every wait is for the page's state; the time limits only catch a hang.
 //   SITE=build-web SCREENSHOTS=/tmp node --test samples_page.test.js
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
 
-import { launch, open, textof, waitlimit } from './browser.js';
-import { serve } from './server.js';
+import {launch, open, textof, waitlimit} from './browser.js';
+import {serve} from './server.js';
 
 const site = process.env.SITE;
 const screenshots = process.env.SCREENSHOTS ?? '.';
@@ -16,139 +16,157 @@ let server;
 let browser;
 
 before(async () => {
-  server = await serve(site);
-  browser = await launch();
+    server = await serve(site);
+    browser = await launch();
 });
 after(async () => {
-  await browser?.close();
-  await server?.close();
+    await browser?.close();
+    await server?.close();
 });
 
 // How many of the canvas's pixels are lit, and in how many colours.
 function content(page) {
-  return page.evaluate(() => {
-    const canvas = document.querySelector('#canvas');
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let lit = 0;
-    const colours = new Set();
-    for (let i = 0; i < pixels.length; i += 4) {
-      if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 48) ++lit;
-      colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-    }
-    return { lit: lit / (pixels.length / 4), colours: colours.size };
-  });
+    return page.evaluate(() => {
+        const canvas = document.querySelector('#canvas');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let lit = 0;
+        const colours = new Set();
+        for (let i = 0; i < pixels.length; i += 4) {
+            if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 48) ++lit;
+            colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+        }
+        return {lit: lit / (pixels.length / 4), colours: colours.size};
+    });
 }
 
 // The status line that says where the run stands.
-const frameline = (page) => page.$eval('#status', (element) =>
-  element.textContent.split('\n').find((line) => /frame \d+$/.test(line)));
+const frameline = (page) => page.$eval(
+    '#status',
+    (element) => element.textContent.split('\n').find((line) => /frame \d+$/.test(line)));
 const waitforframe = (page, pattern) => page.waitForFunction(
-  (source) => new RegExp(source).test(document.querySelector('#status').textContent),
-  { timeout: waitlimit }, pattern.source);
+    (source) => new RegExp(source).test(document.querySelector('#status').textContent),
+    {timeout: waitlimit}, pattern.source);
 
 test('every scene runs 300 frames without an error and shows something', async () => {
-  const { page: panel } = await open(browser, `${server.url}/index.html`);
-  await panel.waitForFunction(() => document.querySelectorAll('#scenes option').length > 1,
-    { timeout: waitlimit });
-  const names = await panel.$$eval('#scenes option', (options) => options.map((o) => o.textContent));
-  await panel.close();
-  for (const [index, name] of names.entries()) {
-    const { page, errors } = await open(browser, `${server.url}/index.html?scene=${index}&frames=300`);
-    await page.waitForFunction(() => document.querySelector('#done').textContent !== '' ||
-      document.querySelector('#error').textContent !== '', { timeout: waitlimit });
-    assert.equal(await page.$eval('#error', (element) => element.textContent), '', name);
-    assert.equal(await textof(page, '#done'), 'frames 300', name);
-    assert.deepEqual(errors, [], name);
-    const shown = await content(page);
-    assert.ok(shown.lit > 0.001 && shown.colours > 2,
-      `${name}: ${(shown.lit * 100).toFixed(2)}% lit in ${shown.colours} colours`);
-    await page.screenshot({ path: join(screenshots, `samples-${index}.png`) });
-    await page.close();
-  }
+    const {page: panel} = await open(browser, `${server.url}/index.html`);
+    await panel.waitForFunction(
+        () => document.querySelectorAll('#scenes option').length > 1, {timeout: waitlimit});
+    const names =
+        await panel.$$eval('#scenes option', (options) => options.map((o) => o.textContent));
+    await panel.close();
+    for (const [index, name] of names.entries()) {
+        const {page, errors} =
+            await open(browser, `${server.url}/index.html?scene=${index}&frames=300`);
+        await page.waitForFunction(
+            () => document.querySelector('#done').textContent !== '' ||
+                document.querySelector('#error').textContent !== '',
+            {timeout: waitlimit});
+        assert.equal(await page.$eval('#error', (element) => element.textContent), '', name);
+        assert.equal(await textof(page, '#done'), 'frames 300', name);
+        assert.deepEqual(errors, [], name);
+        const shown = await content(page);
+        assert.ok(
+            shown.lit > 0.001 && shown.colours > 2,
+            `${name}: ${(shown.lit * 100).toFixed(2)}% lit in ${shown.colours} colours`);
+        await page.screenshot({path: join(screenshots, `samples-${index}.png`)});
+        await page.close();
+    }
 });
 
 test('the panel pauses, steps, restarts and turns the scenes, by buttons and keys', async () => {
-  const { page, errors } = await open(browser, `${server.url}/index.html`);
-  await waitforframe(page, /\nframe [1-9]\d*\n/);
-  await page.click('#pause');
-  await waitforframe(page, /paused at frame \d+/);
-  const paused = Number((await frameline(page)).match(/\d+$/)[0]);
-  await page.click('#step');
-  await waitforframe(page, new RegExp(`paused at frame ${paused + 1}\\n`));
-  // The keys, typed into the canvas: O steps, P runs again.
-  await page.focus('#canvas');
-  await page.keyboard.press('o');
-  await waitforframe(page, new RegExp(`paused at frame ${paused + 2}\\n`));
-  await page.keyboard.press('p');
-  await waitforframe(page, /\nframe \d+\n/);
-  await page.keyboard.press('BracketRight');
-  await page.waitForFunction(() => document.querySelector('#scenes').value === '1',
-    { timeout: waitlimit });
-  await page.click('#pause');
-  await waitforframe(page, /paused at frame \d+/);
-  await page.click('#restart');
-  await waitforframe(page, /paused at frame 0\n/);
-  assert.equal(await page.$eval('#error', (element) => element.textContent), '');
-  assert.deepEqual(errors, []);
+    const {page, errors} = await open(browser, `${server.url}/index.html`);
+    await waitforframe(page, /\nframe [1-9]\d*\n/);
+    await page.click('#pause');
+    await waitforframe(page, /paused at frame \d+/);
+    const paused = Number((await frameline(page)).match(/\d+$/)[0]);
+    await page.click('#step');
+    await waitforframe(page, new RegExp(`paused at frame ${paused + 1}\\n`));
+    // The keys, typed into the canvas: O steps, P runs again.
+    await page.focus('#canvas');
+    await page.keyboard.press('o');
+    await waitforframe(page, new RegExp(`paused at frame ${paused + 2}\\n`));
+    await page.keyboard.press('p');
+    await waitforframe(page, /\nframe \d+\n/);
+    await page.keyboard.press('BracketRight');
+    await page.waitForFunction(
+        () => document.querySelector('#scenes').value === '1', {timeout: waitlimit});
+    await page.click('#pause');
+    await waitforframe(page, /paused at frame \d+/);
+    await page.click('#restart');
+    await waitforframe(page, /paused at frame 0\n/);
+    assert.equal(await page.$eval('#error', (element) => element.textContent), '');
+    assert.deepEqual(errors, []);
 });
 
 test('the parallel solver box switches the solver, and the scene runs on', async () => {
-  const { page, errors } = await open(browser, `${server.url}/index.html`);
-  await waitforframe(page, /\nframe [1-9]\d*\n/);
-  const parallel = () => page.evaluate(() => Module.ccall('samples_parallel', 'number', [], []));
-  assert.equal(await parallel(), 0);
-  await page.click('#parallel');
-  assert.equal(await parallel(), 1);
-  const from = Number((await frameline(page)).match(/\d+$/)[0]);
-  await page.waitForFunction((start) => {
-    const line = document.querySelector('#status').textContent.split('\n')
-      .find((text) => /frame \d+$/.test(text));
-    return Number(line.match(/\d+$/)[0]) > start + 10;
-  }, { timeout: waitlimit }, from);
-  await page.click('#parallel');
-  assert.equal(await parallel(), 0);
-  assert.equal(await page.$eval('#error', (element) => element.textContent), '');
-  assert.deepEqual(errors, []);
+    const {page, errors} = await open(browser, `${server.url}/index.html`);
+    await waitforframe(page, /\nframe [1-9]\d*\n/);
+    const parallel = () => page.evaluate(() => Module.ccall('samples_parallel', 'number', [], []));
+    assert.equal(await parallel(), 0);
+    await page.click('#parallel');
+    assert.equal(await parallel(), 1);
+    const from = Number((await frameline(page)).match(/\d+$/)[0]);
+    await page.waitForFunction((start) => {
+        const line = document.querySelector('#status').textContent.split('\n').find(
+            (text) => /frame \d+$/.test(text));
+        return Number(line.match(/\d+$/)[0]) > start + 10;
+    }, {timeout: waitlimit}, from);
+    await page.click('#parallel');
+    assert.equal(await parallel(), 0);
+    assert.equal(await page.$eval('#error', (element) => element.textContent), '');
+    assert.deepEqual(errors, []);
 });
 
 test('the mouse holds a particle while the left button is down, and the wheel zooms', async () => {
-  const { page, errors } = await open(browser, `${server.url}/index.html`);
-  await waitforframe(page, /\nframe [1-9]\d*\n/);
-  await page.click('#pause');
-  await waitforframe(page, /paused at frame \d+/);
-  // The middle of a drawn particle: a lit pixel with its eight neighbours lit.
-  const spot = await page.evaluate(() => {
-    const canvas = document.querySelector('#canvas');
-    const { width, height } = canvas;
-    const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-    const lit = (x, y) => { const i = 4 * (y * width + x); return pixels[i] + pixels[i + 1] + pixels[i + 2] > 300; };
-    for (let y = height - 2; y > 0; --y) {
-      for (let x = 1; x < width - 1; ++x) {
-        let all = true;
-        for (let dy = -1; dy <= 1 && all; ++dy) for (let dx = -1; dx <= 1 && all; ++dx) all = lit(x + dx, y + dy);
-        if (all) return { x, y, left: canvas.getBoundingClientRect().left, top: canvas.getBoundingClientRect().top };
-      }
-    }
-    return null;
-  });
-  assert.ok(spot, 'no particle drawn');
-  await page.mouse.move(spot.left + spot.x, spot.top + spot.y);
-  await page.mouse.down();
-  await waitforframe(page, /, a particle held\n/);
-  await page.mouse.move(spot.left + spot.x + 40, spot.top + spot.y - 40, { steps: 4 });
-  await page.mouse.up();
-  await page.waitForFunction(() => !/a particle held/.test(document.querySelector('#status').textContent),
-    { timeout: waitlimit });
-  const zoom = Number((await page.$eval('#status', (element) => element.textContent)).match(/\nzoom ([\d.]+)/)[1]);
-  // A notch up zooms in by 1.1 about the cursor, a notch down back out.
-  // The status shows the zoom to two decimals.
-  const waitforzoom = (expected) => page.waitForFunction((wanted) => {
-    const shown = document.querySelector('#status').textContent.match(/\nzoom ([\d.]+)/);
-    return shown && Math.abs(Number(shown[1]) - wanted) <= 0.011;
-  }, { timeout: waitlimit }, expected);
-  await page.mouse.wheel({ deltaY: -100 });
-  await waitforzoom(zoom * 1.1);
-  await page.mouse.wheel({ deltaY: 100 });
-  await waitforzoom(zoom);
-  assert.deepEqual(errors, []);
+    const {page, errors} = await open(browser, `${server.url}/index.html`);
+    await waitforframe(page, /\nframe [1-9]\d*\n/);
+    await page.click('#pause');
+    await waitforframe(page, /paused at frame \d+/);
+    // The middle of a drawn particle: a lit pixel with its eight neighbours lit.
+    const spot = await page.evaluate(() => {
+        const canvas = document.querySelector('#canvas');
+        const {width, height} = canvas;
+        const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+        const lit = (x, y) => {
+            const i = 4 * (y * width + x);
+            return pixels[i] + pixels[i + 1] + pixels[i + 2] > 300;
+        };
+        for (let y = height - 2; y > 0; --y) {
+            for (let x = 1; x < width - 1; ++x) {
+                let all = true;
+                for (let dy = -1; dy <= 1 && all; ++dy)
+                    for (let dx = -1; dx <= 1 && all; ++dx) all = lit(x + dx, y + dy);
+                if (all)
+                    return {
+                        x,
+                        y,
+                        left: canvas.getBoundingClientRect().left,
+                        top: canvas.getBoundingClientRect().top
+                    };
+            }
+        }
+        return null;
+    });
+    assert.ok(spot, 'no particle drawn');
+    await page.mouse.move(spot.left + spot.x, spot.top + spot.y);
+    await page.mouse.down();
+    await waitforframe(page, /, a particle held\n/);
+    await page.mouse.move(spot.left + spot.x + 40, spot.top + spot.y - 40, {steps: 4});
+    await page.mouse.up();
+    await page.waitForFunction(
+        () => !/a particle held/.test(document.querySelector('#status').textContent),
+        {timeout: waitlimit});
+    const zoom = Number((await page.$eval('#status', (element) => element.textContent))
+                            .match(/\nzoom ([\d.]+)/)[1]);
+    // A notch up zooms in by 1.1 about the cursor, a notch down back out.
+    // The status shows the zoom to two decimals.
+    const waitforzoom = (expected) => page.waitForFunction((wanted) => {
+        const shown = document.querySelector('#status').textContent.match(/\nzoom ([\d.]+)/);
+        return shown && Math.abs(Number(shown[1]) - wanted) <= 0.011;
+    }, {timeout: waitlimit}, expected);
+    await page.mouse.wheel({deltaY: -100});
+    await waitforzoom(zoom * 1.1);
+    await page.mouse.wheel({deltaY: 100});
+    await waitforzoom(zoom);
+    assert.deepEqual(errors, []);
 });

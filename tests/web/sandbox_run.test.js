@@ -4,15 +4,15 @@
 // run it refuses, or words it does not understand, reach the page as an
 // error message, not an abort.
 //   SITE=build-web RUNNER=build/tools/sandbox-run node --test sandbox_run.test.js
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
 
-import { launch, open, textof } from './browser.js';
-import { serve } from './server.js';
+import {launch, open, textof} from './browser.js';
+import {serve} from './server.js';
 
 const site = process.env.SITE;
 const runner = process.env.RUNNER;
@@ -21,87 +21,128 @@ let server;
 let browser;
 
 before(async () => {
-  server = await serve(site, scratch);
-  browser = await launch();
+    server = await serve(site, scratch);
+    browser = await launch();
 });
 after(async () => {
-  await browser?.close();
-  await server?.close();
+    await browser?.close();
+    await server?.close();
 });
 
 // sandbox-run's words as the page's address: --name value is name=value.
 function address(words) {
-  const query = [];
-  for (let i = 0; i < words.length; ++i) {
-    const name = words[i].slice(2);
-    const value = words[i + 1]?.startsWith('--') === false ? words[++i] : undefined;
-    query.push(value === undefined ? name : `${name}=${encodeURIComponent(value)}`);
-  }
-  return `${server.url}/sandbox.html?${query.join('&')}`;
+    const query = [];
+    for (let i = 0; i < words.length; ++i) {
+        const name = words[i].slice(2);
+        const value = words[i + 1]?.startsWith('--') === false ? words[++i] : undefined;
+        query.push(value === undefined ? name : `${name}=${encodeURIComponent(value)}`);
+    }
+    return `${server.url}/sandbox.html?${query.join('&')}`;
 }
 
 function nativehash(words) {
-  return execFileSync(runner, [...words, '--hash'], { encoding: 'utf8' }).trim();
+    return execFileSync(runner, [...words, '--hash'], {encoding: 'utf8'}).trim();
 }
 
 // The page's hash, or its error message when it shows one instead.
 async function pagehash(words) {
-  const { page, errors } = await open(browser, address([...words, '--hash']));
-  await page.waitForFunction(() => document.querySelector('#hash').textContent !== '' ||
-    document.querySelector('#error').textContent !== '', { timeout: 120_000 });
-  const hash = await page.$eval('#hash', (element) => element.textContent);
-  const error = await page.$eval('#error', (element) => element.textContent);
-  await page.close();
-  assert.equal(error, '', `the page stopped: ${error}`);
-  assert.deepEqual(errors, [], 'the console has errors');
-  return hash;
+    const {page, errors} = await open(browser, address([...words, '--hash']));
+    await page.waitForFunction(
+        () => document.querySelector('#hash').textContent !== '' ||
+            document.querySelector('#error').textContent !== '',
+        {timeout: 120_000});
+    const hash = await page.$eval('#hash', (element) => element.textContent);
+    const error = await page.$eval('#error', (element) => element.textContent);
+    await page.close();
+    assert.equal(error, '', `the page stopped: ${error}`);
+    assert.deepEqual(errors, [], 'the console has errors');
+    return hash;
 }
 
 const keys = ['--keys', '10:d,20:c,30:space,60:space', '--repeat', '150:600'];
 const runs = [
-  { name: '600 frames with D, C, space and the repeat, grid search', words: ['--frames', '600', ...keys] },
-  { name: 'the same frames with the direct pair search', words: ['--frames', '600', ...keys, '--direct'] },
-  { name: 'the sandbox left alone', words: ['--frames', '300'] },
-  { name: 'the 2000 frames of sandbox_golden_hash', words: ['--frames', '2000', '--keys',
-    '10:d,20:c,30:space,90:space,150:c,200:d,400:space,700:c,900:space,1200:d'] },
-  { name: 'gravity of its own and the world check', words: ['--frames', '400', '--keys', '5:c', '--gravity', '0.05,0.2', '--check'] },
+    {
+        name: '600 frames with D, C, space and the repeat, grid search',
+        words: ['--frames', '600', ...keys]
+    },
+    {
+        name: 'the same frames with the direct pair search',
+        words: ['--frames', '600', ...keys, '--direct']
+    },
+    {name: 'the sandbox left alone', words: ['--frames', '300']},
+    {
+        name: 'the 2000 frames of sandbox_golden_hash',
+        words: [
+            '--frames', '2000', '--keys',
+            '10:d,20:c,30:space,90:space,150:c,200:d,400:space,700:c,900:space,1200:d'
+        ]
+    },
+    {
+        name: 'gravity of its own and the world check',
+        words: ['--frames', '400', '--keys', '5:c', '--gravity', '0.05,0.2', '--check']
+    },
 ];
 for (const run of runs) {
-  test(`same hash as native: ${run.name}`, async () => {
-    const expected = nativehash(run.words);
-    assert.match(expected, /^[0-9a-f]{16}$/);
-    assert.equal(await pagehash(run.words), expected);
-  });
+    test(`same hash as native: ${run.name}`, async () => {
+        const expected = nativehash(run.words);
+        assert.match(expected, /^[0-9a-f]{16}$/);
+        assert.equal(await pagehash(run.words), expected);
+    });
 }
 
 test('a run saved natively goes on in the browser to the native hash', async () => {
-  execFileSync(runner, ['--frames', '250', ...keys, '--save', join(scratch, 'saved.bin')]);
-  const words = ['--frames', '600', ...keys];
-  const expected = nativehash([...words, '--load', join(scratch, 'saved.bin')]);
-  assert.equal(await pagehash([...words, '--load', 'saved.bin']), expected);
+    execFileSync(runner, ['--frames', '250', ...keys, '--save', join(scratch, 'saved.bin')]);
+    const words = ['--frames', '600', ...keys];
+    const expected = nativehash([...words, '--load', join(scratch, 'saved.bin')]);
+    assert.equal(await pagehash([...words, '--load', 'saved.bin']), expected);
 });
 
 // The refusals, as a user meets them: each message where the hash would be.
 const refusals = [
-  { name: 'a saved run with a byte changed', file: 'broken.bin',
-    bytes: () => { const b = readFileSync(join(scratch, 'saved.bin')); b[b.length >> 1] ^= 0xff; return b; },
-    words: ['--frames', '600', '--load', 'broken.bin'], message: /^sandbox: broken\.bin/ },
-  { name: 'a saved run cut short', file: 'short.bin',
-    bytes: () => readFileSync(join(scratch, 'saved.bin')).subarray(0, 40),
-    words: ['--frames', '600', '--load', 'short.bin'], message: /^sandbox: short\.bin/ },
-  { name: 'a saved run beyond the last frame', file: 'saved.bin', bytes: null,
-    words: ['--frames', '100', '--load', 'saved.bin'], message: /saved after frame 250, beyond --frames 100/ },
-  { name: 'a key it does not know', words: ['--frames', '10', '--keys', '2:q'], message: /^usage: sandbox-run --frames N/ },
-  { name: 'a save, which a page has no file for', words: ['--frames', '10', '--save', 'x.bin'], message: /no files to save/ },
+    {
+        name: 'a saved run with a byte changed',
+        file: 'broken.bin',
+        bytes: () => {
+            const b = readFileSync(join(scratch, 'saved.bin'));
+            b[b.length >> 1] ^= 0xff;
+            return b;
+        },
+        words: ['--frames', '600', '--load', 'broken.bin'],
+        message: /^sandbox: broken\.bin/
+    },
+    {
+        name: 'a saved run cut short',
+        file: 'short.bin',
+        bytes: () => readFileSync(join(scratch, 'saved.bin')).subarray(0, 40),
+        words: ['--frames', '600', '--load', 'short.bin'],
+        message: /^sandbox: short\.bin/
+    },
+    {
+        name: 'a saved run beyond the last frame',
+        file: 'saved.bin',
+        bytes: null,
+        words: ['--frames', '100', '--load', 'saved.bin'],
+        message: /saved after frame 250, beyond --frames 100/
+    },
+    {
+        name: 'a key it does not know',
+        words: ['--frames', '10', '--keys', '2:q'],
+        message: /^usage: sandbox-run --frames N/
+    },
+    {
+        name: 'a save, which a page has no file for',
+        words: ['--frames', '10', '--save', 'x.bin'],
+        message: /no files to save/
+    },
 ];
 for (const refusal of refusals) {
-  test(`refused with a message: ${refusal.name}`, async () => {
-    if (refusal.bytes) writeFileSync(join(scratch, refusal.file), refusal.bytes());
-    const { page } = await open(browser, address([...refusal.words, '--hash']));
-    const error = await textof(page, '#error');
-    assert.match(error, refusal.message);
-    assert.doesNotMatch(error, /stopped|abort/i);
-    assert.equal(await page.$eval('#hash', (element) => element.textContent), '');
-    await page.close();
-  });
+    test(`refused with a message: ${refusal.name}`, async () => {
+        if (refusal.bytes) writeFileSync(join(scratch, refusal.file), refusal.bytes());
+        const {page} = await open(browser, address([...refusal.words, '--hash']));
+        const error = await textof(page, '#error');
+        assert.match(error, refusal.message);
+        assert.doesNotMatch(error, /stopped|abort/i);
+        assert.equal(await page.$eval('#hash', (element) => element.textContent), '');
+        await page.close();
+    });
 }

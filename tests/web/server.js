@@ -1,42 +1,43 @@
 // A static server of the site for the tests: the files of one or more
 // folders from 127.0.0.1 on a free port, with the types a browser needs for
 // wasm.
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
+import {readFile} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {extname, join, normalize} from 'node:path';
 
 const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.wasm': 'application/wasm',
+    '.png': 'image/png',
 };
 
 // Serves the folders until close(), a file from the first that has it;
 // resolves to { url, close }.
 export function serve(...roots) {
-  const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    for (const root of roots) {
-      const file = join(root, path === '/' ? 'index.html' : path);
-      try {
-        const body = await readFile(file);
-        response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-        response.end(body);
-        return;
-      } catch {
-        // not in this folder
-      }
-    }
-    response.writeHead(404);
-    response.end();
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
-      resolve({
-        url: `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise((done) => server.close(done)),
-      });
+    const server = createServer(async (request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        for (const root of roots) {
+            const file = join(root, path === '/' ? 'index.html' : path);
+            try {
+                const body = await readFile(file);
+                response.writeHead(
+                    200, {'Content-Type': types[extname(file)] ?? 'application/octet-stream'});
+                response.end(body);
+                return;
+            } catch {
+                // not in this folder
+            }
+        }
+        response.writeHead(404);
+        response.end();
     });
-  });
+    return new Promise((resolve) => {
+        server.listen(0, '127.0.0.1', () => {
+            resolve({
+                url: `http://127.0.0.1:${server.address().port}`,
+                close: () => new Promise((done) => server.close(done)),
+            });
+        });
+    });
 }

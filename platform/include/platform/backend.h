@@ -1,8 +1,10 @@
 /// \file
 /// The interface behind the drawing layer's functions, and the choice of the
 /// backend they go to. Implementations: platform::sdl::RendererBackend draws
-/// for real, RecordingBackend (recording.h) records the calls for tests and
-/// headless runs.
+/// on an SDL renderer, a window's or one in memory; platform::web::CanvasBackend
+/// draws on the browser page's canvas; RecordingBackend (recording.h) records
+/// the calls for tests and headless runs. The two that draw keep the drawing
+/// state through StateKeepingBackend (statekeepingbackend.h).
 #pragma once
 
 #include <string_view>
@@ -14,7 +16,9 @@ namespace platform {
 
 /// Where the drawing layer's calls go. Each function of graphics.h calls the
 /// member of the same name on the current backend, with the arguments as the
-/// caller passed them; an application can implement its own.
+/// caller passed them (graphicswidth and graphicsheight call width and
+/// height); keydown and keyhit (keyboard.h) call pollevents first. An
+/// application can implement its own.
 class PLATFORM_API Backend {
 public:
     virtual ~Backend() = default;
@@ -48,7 +52,8 @@ public:
     /// Shows the back buffer (platform::flip).
     virtual void flip(int sync) = 0;
 
-    /// Feeds the window's pending events to keyboard() (keyboard.h).
+    /// Feeds the window's pending events to keyboard() (keyboard.h); nothing
+    /// where events reach it as they come (the browser's).
     virtual void pollevents() = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/graphics.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -21,15 +23,15 @@ int maskthreshold(float alpha) {
 
 Blending blending(int mode, float alpha) {
     switch (mode) {
-        case 1:
+        case maskblend:
             return {SDL_BLENDMODE_BLEND, 255, maskthreshold(alpha)};
-        case 2:
+        case solidblend:
             return {SDL_BLENDMODE_NONE, alphabyte(alpha), -1};
-        case 4:
+        case lightblend:
             return {SDL_BLENDMODE_ADD, alphabyte(alpha), -1};
-        case 5:
+        case shadeblend:
             return {SDL_BLENDMODE_MOD, 255, -1};
-        default:
+        default:  // alphablend, and any other mode as it
             return {SDL_BLENDMODE_BLEND, alphabyte(alpha), -1};
     }
 }

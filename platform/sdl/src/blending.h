@@ -1,13 +1,14 @@
-// How a draw call in one of the drawing layer's blend modes is made with
-// SDL's blend modes, which the software renderer and the accelerated ones
-// all support:
-//   1 mask   the drawing with alpha >= 0.5 made opaque and the rest made
-//            transparent, then alpha-blended: it replaces the frame or leaves it
-//   2 solid  SDL_BLENDMODE_NONE
-//   3 alpha  SDL_BLENDMODE_BLEND
-//   4 light  SDL_BLENDMODE_ADD: src * a + dst
-//   5 shade  SDL_BLENDMODE_MOD: src * dst, alpha ignored (SDL_BLENDMODE_MUL
-//            would add dst * (1 - a))
+// How a draw call in one of the drawing layer's blend modes (graphics.h) is
+// made with SDL's blend modes, which the software renderer and the
+// accelerated ones all support:
+//   maskblend   the drawing with alpha >= 0.5 made opaque and the rest made
+//               transparent, then alpha-blended: it replaces the frame or
+//               leaves it
+//   solidblend  SDL_BLENDMODE_NONE
+//   alphablend  SDL_BLENDMODE_BLEND
+//   lightblend  SDL_BLENDMODE_ADD: src * a + dst
+//   shadeblend  SDL_BLENDMODE_MOD: src * dst, alpha ignored (SDL_BLENDMODE_MUL
+//               would add dst * (1 - a))
 #pragma once
 
 #include <SDL.h>
@@ -31,7 +32,7 @@ struct Blending {
     bool drawsnothing() const { return threshold > 255; }
 };
 
-// Any mode other than 1..5 blends as 3.
+// Any mode other than maskblend to shadeblend blends as alphablend.
 Blending blending(int mode, float alpha);
 
 // The mode that draws an oval's stamp (ovalstamps.h), white inside and

@@ -8,9 +8,9 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <vector>
 
+#include "ownedtexture.h"
 #include "placement.h"
 
 namespace platform::sdl {
@@ -32,12 +32,8 @@ public:
     void draw();
 
 private:
-    struct DestroyTexture {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
-
     SDL_Renderer* renderer_;
-    std::unique_ptr<SDL_Texture, DestroyTexture> texture_;
+    OwnedTexture texture_;
     SDL_Rect area_{0, 0, 0, 0};
     std::vector<Uint32> pixels_;  // ARGB8888, area_.w by area_.h
     // The rectangle painted since the last draw; empty when top_ > bottom_.

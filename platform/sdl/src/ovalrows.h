@@ -1,6 +1,7 @@
 // The pixels of a filled ellipse, row by row: in each pixel row, the run of
-// pixels whose centres lie inside. The triangle mesh and the stamps both take
-// their pixels from here, so they cover the same ones.
+// pixels whose centres lie inside. The triangle mesh, the stamps and the
+// layer of opaque ovals all take their pixels from here, so they cover the
+// same ones.
 #pragma once
 
 #include <SDL.h>
@@ -12,13 +13,14 @@
 
 namespace platform::sdl {
 
-// Calls row(y, left, right) for each row of the ellipse inscribed in the box
-// from the placement's anchor, `width` by `height` before the placement's
-// scale and rotation, limited to the rows and columns of `clip`, top to
-// bottom; `right` is inclusive. Nothing when the box is empty.
-template <typename Row>
+// Calls run(row, left, right), top to bottom, for each pixel row of the
+// ellipse inscribed in the box from the placement's anchor, `width` by
+// `height` before the placement's scale and rotation: the row's run of
+// pixels from `left` to `right` inclusive, limited to the rows and columns
+// of `clip`. Nothing when the box is empty or scaled flat.
+template <typename Run>
 void ovalrows(const Placement& placement, float width, float height, const SDL_Rect& clip,
-              Row&& row) {
+              Run&& run) {
     // The ellipse is centre + M u for |u| <= 1, M's columns being where the
     // placement takes the two radii.
     const SDL_FPoint corner = placement.place(0, 0);
@@ -39,10 +41,10 @@ void ovalrows(const Placement& placement, float width, float height, const SDL_R
     const int firstrow = std::max(clip.y, static_cast<int>(std::ceil(cy - reach - 0.5)));
     const int lastrow =
         std::min(clip.y + clip.h - 1, static_cast<int>(std::floor(cy + reach - 0.5)));
-    for (int y = firstrow; y <= lastrow; ++y) {
+    for (int row = firstrow; row <= lastrow; ++row) {
         // With (M M')^-1 = [s -r; -r p] / det, the row's centres at height dy
         // are inside for s dx^2 - 2 r dy dx + p dy^2 - det <= 0.
-        const double dy = y + 0.5 - cy;
+        const double dy = row + 0.5 - cy;
         const double disc = r * r * dy * dy - s * (p * dy * dy - det);
         if (disc < 0.0) continue;
         const double root = std::sqrt(disc);
@@ -50,7 +52,7 @@ void ovalrows(const Placement& placement, float width, float height, const SDL_R
         const double high = cx + (r * dy + root) / s;
         const int left = std::max(clip.x, static_cast<int>(std::ceil(low - 0.5)));
         const int right = std::min(clip.x + clip.w - 1, static_cast<int>(std::floor(high - 0.5)));
-        if (left <= right) row(y, left, right);
+        if (left <= right) run(row, left, right);
     }
 }
 

@@ -10,11 +10,11 @@
 #include <SDL.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <utility>
 
 #include "drawbatch.h"
+#include "ownedtexture.h"
 
 namespace platform::sdl {
 
@@ -39,16 +39,12 @@ public:
     static void addquad(Mesh& mesh, const SDL_Rect& source, int x, int y, SDL_Color color);
 
 private:
-    struct DestroyTexture {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
-
     void restart();  // with no stamp, only the white block
     std::optional<SDL_Rect> place(int width, int height);
     void draw(const SDL_Rect& where);
 
     SDL_Renderer* renderer_;
-    std::unique_ptr<SDL_Texture, DestroyTexture> atlas_;
+    OwnedTexture atlas_;
     std::map<std::pair<int, int>, SDL_Rect> stamps_;  // by width and height
     // Shelves of stamps, filled left to right, one under the other.
     SDL_Point shelf_{0, 0};  // where the next stamp goes on the open shelf

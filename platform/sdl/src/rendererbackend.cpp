@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "blending.h"
 #include "drawbatch.h"
 #include "linepixels.h"
 #include "ovalmesh.h"
+#include "ovalroute.h"
 #include "ovalstamps.h"
 #include "placement.h"
 #include "platform/keyboard.h"
@@ -25,30 +25,12 @@ SDL_Color shapecolor(const DrawState& state, const Blending& blend) {
             static_cast<Uint8>(state.blue), blend.alpha};
 }
 
-bool whole(float value) {
-    return std::isfinite(value) && value == std::floor(value);
-}
-
-// Whether an oval of this box, drawn in this state, looks the same wherever
-// its whole-pixel corner is, and has a stamp.
-bool stampable(const DrawState& state, float width, float height) {
-    constexpr auto largest = static_cast<float>(OvalStamps::largest);
-    return state.rotation == 0.0f && state.scalex == 1.0f && state.scaley == 1.0f && whole(width) &&
-           whole(height) && width >= 1.0f && height >= 1.0f && width <= largest &&
-           height <= largest;
-}
-
 bool overlaps(const SDL_FRect& box, const SDL_Rect& clip) {
     return box.x < static_cast<float>(clip.x + clip.w) &&
            box.x + box.w > static_cast<float>(clip.x) &&
            box.y < static_cast<float>(clip.y + clip.h) &&
            box.y + box.h > static_cast<float>(clip.y);
 }
-
-// Opaque ovals a run draws as stamps or triangles before it turns to the
-// layer: the blend-modes scene's runs of one to four ovals stay out of it,
-// a pass over a crowd goes into it.
-constexpr int ovalsbeforelayer = 64;
 
 bool issoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -93,38 +75,47 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     const Placement placement(x, y, state());
     const SDL_Color color = shapecolor(state(), blend);
     const SDL_Rect clip = area();
-    // A picture's upload makes a renderer that draws later (Mesa's) finish
-    // what it holds first, which costs more than the triangles of a few
-    // ovals: the layer takes a run from its first few opaque ovals on.
-    if (ovalfill_ == OvalFill::copies && blend.opaque() &&
-        (batch_->inlayer() || batch_->opaqueovals() >= ovalsbeforelayer)) {
-        if (OvalLayer* layer = batch_->layer(clip)) {
+    OvalCase oval{.fill = ovalfill_,
+                  .blend = blend,
+                  .software = software_,
+                  .inlayer = batch_->inlayer(),
+                  .opaqueovals = batch_->opaqueovals(),
+                  .box = {x, y, width, height},
+                  .rotation = state().rotation,
+                  .scalex = state().scalex,
+                  .scaley = state().scaley};
+    OvalDraw draw = ovalroute(oval);
+    OvalLayer* layer = nullptr;
+    if (draw.route == OvalRoute::layercopy && !(layer = batch_->layer(clip))) {
+        oval.layerfailed = true;
+        draw = ovalroute(oval);
+    }
+    SDL_Texture* atlas = nullptr;
+    if (fromatlas(draw.route) && !(atlas = stamps_->atlas())) {
+        oval.atlasfailed = true;
+        draw = ovalroute(oval);
+    }
+    switch (draw.route) {
+        case OvalRoute::layercopy:
             layer->paint(placement, width, height, color);
             return;
-        }
-    }
-    const std::optional<SDL_BlendMode> stampmode =
-        ovalfill_ == OvalFill::copies ? stampblending(blend, software_) : std::nullopt;
-    SDL_Texture* atlas = stampmode ? stamps_->atlas() : nullptr;
-    if (!atlas) {
-        addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);
-    } else if (stampable(state(), width, height) && whole(x) && whole(y)) {
-        // Within the output, every value is a small whole number; outside
-        // it there is no pixel to draw.
-        if (overlaps({x, y, width, height}, clip)) {
-            const SDL_Rect source =
-                stamps_->find(static_cast<int>(width), static_cast<int>(height), *batch_);
-            OvalStamps::addquad(batch_->triangles(*stampmode, atlas), source, static_cast<int>(x),
-                                static_cast<int>(y), color);
-        }
-    } else if (!software_) {
-        // Tinting white gives exactly the vertex colour here (not on SDL's
-        // software renderer, which fills textured triangles another way), so
-        // these triangles share the stamps' SDL calls.
-        addoval(batch_->triangles(*stampmode, atlas), placement, width, height, color, clip,
-                OvalStamps::white());
-    } else {
-        addoval(batch_->triangles(blend.mode), placement, width, height, color, clip);
+        case OvalRoute::stampcopy:
+            // Within the output, every value is a small whole number; outside
+            // it there is no pixel to draw.
+            if (overlaps(oval.box, clip)) {
+                const SDL_Rect source =
+                    stamps_->find(static_cast<int>(width), static_cast<int>(height), *batch_);
+                OvalStamps::addquad(batch_->triangles(draw.mode, atlas), source,
+                                    static_cast<int>(x), static_cast<int>(y), color);
+            }
+            break;
+        case OvalRoute::tintedtriangles:
+            addoval(batch_->triangles(draw.mode, atlas), placement, width, height, color, clip,
+                    OvalStamps::white());
+            break;
+        case OvalRoute::triangles:
+            addoval(batch_->triangles(draw.mode), placement, width, height, color, clip);
+            break;
     }
     if (blend.opaque()) batch_->countopaque();
 }

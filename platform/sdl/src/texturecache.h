@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <utility>
 
+#include "ownedtexture.h"
 #include "platform/image.h"
 
 namespace platform::sdl {
@@ -27,15 +27,12 @@ public:
     void forget(const Image& image);
 
 private:
-    struct DestroyTexture {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
     using Key = std::pair<std::uint64_t, int>;  // image id, mask threshold or -1
 
     SDL_Texture* make(const Image& image, int threshold);
 
     SDL_Renderer* renderer_;
-    std::map<Key, std::unique_ptr<SDL_Texture, DestroyTexture>> textures_;
+    std::map<Key, OwnedTexture> textures_;
 };
 
 }  // namespace platform::sdl

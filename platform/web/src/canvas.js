@@ -3,189 +3,222 @@
 // one path and filled once, the canvas's costliest call made once a run
 // rather than once an oval.
 mergeInto(LibraryManager.library, {
-  $canvasdrawing: {
-    context: null,
-    state: { alpha: 1, red: 255, green: 255, blue: 255, blend: 3, rotation: 0, scalex: 1, scaley: 1 },
-    visible: true,      // false for a mask blend below half opacity
-    openpath: false,    // ovals wait in the context's path for one fill
-    // Image id -> { plain, tinted: Map colour -> canvas }, made at canvas_open:
-    // emscripten writes this object out as source, where a Map would not survive.
-    images: null,
+    $canvasdrawing: {
+        context: null,
+        // The blend modes of graphics.h, by their names there.
+        blends: {maskblend: 1, solidblend: 2, alphablend: 3, lightblend: 4, shadeblend: 5},
+        state: null,      // the drawing state (drawstate.h), its defaults from canvas_open on
+        visible: true,    // false for a mask blend below half opacity
+        openpath: false,  // ovals wait in the context's path for one fill
+        // Image id -> { plain, tinted: Map colour -> canvas }, made at canvas_open:
+        // emscripten writes this object out as source, where a Map would not survive.
+        images: null,
 
-    flush: function () {
-      if (!canvasdrawing.openpath) return;
-      canvasdrawing.context.fill();
-      canvasdrawing.openpath = false;
+        flush: function() {
+            if (!canvasdrawing.openpath) return;
+            canvasdrawing.context.fill();
+            canvasdrawing.openpath = false;
+        },
+        // The state's blend mode, any mode outside the table being alphablend.
+        blend: function() {
+            const blends = canvasdrawing.blends;
+            const mode = canvasdrawing.state.blend;
+            return mode >= blends.maskblend && mode <= blends.shadeblend ? mode : blends.alphablend;
+        },
+        // The blend mode's compositing.
+        apply: function() {
+            const context = canvasdrawing.context;
+            const state = canvasdrawing.state;
+            const blends = canvasdrawing.blends;
+            let alpha = state.alpha;
+            let operation = 'source-over';
+            canvasdrawing.visible = true;
+            switch (canvasdrawing.blend()) {
+                case blends.maskblend:  // drawn whole, or not at all
+                    canvasdrawing.visible = alpha >= 0.5;
+                    alpha = 1;
+                    break;
+                case blends.solidblend:
+                    alpha = 1;
+                    break;
+                case blends.lightblend:
+                    operation = 'lighter';
+                    break;
+                case blends.shadeblend:
+                    operation = 'multiply';
+                    alpha = 1;
+                    break;
+            }
+            context.globalAlpha = alpha;
+            context.globalCompositeOperation = operation;
+            const colour = 'rgb(' + state.red + ',' + state.green + ',' + state.blue + ')';
+            context.fillStyle = colour;
+            context.strokeStyle = colour;
+        },
+        // Later drawing relative to the call's anchor, scaled, then turned.
+        place: function(x, y) {
+            const state = canvasdrawing.state;
+            const context = canvasdrawing.context;
+            context.setTransform(1, 0, 0, 1, x, y);
+            if (state.rotation !== 0) context.rotate(state.rotation * Math.PI / 180);
+            if (state.scalex !== 1 || state.scaley !== 1) context.scale(state.scalex, state.scaley);
+        },
+        plain: function() {
+            const state = canvasdrawing.state;
+            return state.rotation === 0 && state.scalex === 1 && state.scaley === 1;
+        },
+        // Overlapping ovals of one path are filled once, which looks the same
+        // only where they hide what is beneath them.
+        batchable: function() {
+            const blends = canvasdrawing.blends;
+            const blend = canvasdrawing.blend();
+            return canvasdrawing.plain() &&
+                (blend === blends.maskblend || blend === blends.solidblend ||
+                 (blend === blends.alphablend && canvasdrawing.state.alpha === 1));
+        },
+        // The image's pixels multiplied by the colour, made once per colour.
+        picture: function(id, width, height, rgba) {
+            let entry = canvasdrawing.images.get(id);
+            if (!entry) {
+                const plain = document.createElement('canvas');
+                plain.width = width;
+                plain.height = height;
+                const pixels = new ImageData(
+                    new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)), width,
+                    height);
+                plain.getContext('2d').putImageData(pixels, 0, 0);
+                entry = {plain: plain, tinted: new Map()};
+                canvasdrawing.images.set(id, entry);
+            }
+            const state = canvasdrawing.state;
+            if (state.red === 255 && state.green === 255 && state.blue === 255) return entry.plain;
+            const key = (state.red << 16) | (state.green << 8) | state.blue;
+            let tinted = entry.tinted.get(key);
+            if (!tinted) {
+                tinted = document.createElement('canvas');
+                tinted.width = width;
+                tinted.height = height;
+                const context = tinted.getContext('2d');
+                context.drawImage(entry.plain, 0, 0);
+                context.globalCompositeOperation = 'multiply';
+                context.fillStyle = 'rgb(' + state.red + ',' + state.green + ',' + state.blue + ')';
+                context.fillRect(0, 0, width, height);
+                context.globalCompositeOperation = 'destination-in';  // the image's own alpha again
+                context.drawImage(entry.plain, 0, 0);
+                entry.tinted.set(key, tinted);
+            }
+            return tinted;
+        },
     },
-    // The blend mode's compositing; see the blend modes in graphics.h.
-    apply: function () {
-      const context = canvasdrawing.context;
-      const state = canvasdrawing.state;
-      let alpha = state.alpha;
-      let operation = 'source-over';
-      canvasdrawing.visible = true;
-      if (state.blend === 1) {  // mask: drawn whole, or not at all
-        canvasdrawing.visible = alpha >= 0.5;
-        alpha = 1;
-      } else if (state.blend === 2) {  // solid
-        alpha = 1;
-      } else if (state.blend === 4) {  // light
-        operation = 'lighter';
-      } else if (state.blend === 5) {  // shade
-        operation = 'multiply';
-        alpha = 1;
-      }
-      context.globalAlpha = alpha;
-      context.globalCompositeOperation = operation;
-      const colour = 'rgb(' + state.red + ',' + state.green + ',' + state.blue + ')';
-      context.fillStyle = colour;
-      context.strokeStyle = colour;
-    },
-    // Later drawing relative to the call's anchor, scaled, then turned.
-    place: function (x, y) {
-      const state = canvasdrawing.state;
-      const context = canvasdrawing.context;
-      context.setTransform(1, 0, 0, 1, x, y);
-      if (state.rotation !== 0) context.rotate(state.rotation * Math.PI / 180);
-      if (state.scalex !== 1 || state.scaley !== 1) context.scale(state.scalex, state.scaley);
-    },
-    plain: function () {
-      const state = canvasdrawing.state;
-      return state.rotation === 0 && state.scalex === 1 && state.scaley === 1;
-    },
-    // Overlapping ovals of one path are filled once, which looks the same
-    // only where they hide what is beneath them.
-    batchable: function () {
-      const state = canvasdrawing.state;
-      const alphablend = state.blend === 3 || state.blend < 1 || state.blend > 5;  // see apply
-      return canvasdrawing.plain() &&
-        (state.blend === 1 || state.blend === 2 || (alphablend && state.alpha === 1));
-    },
-    // The image's pixels multiplied by the colour, made once per colour.
-    picture: function (id, width, height, rgba) {
-      let entry = canvasdrawing.images.get(id);
-      if (!entry) {
-        const plain = document.createElement('canvas');
-        plain.width = width;
-        plain.height = height;
-        const pixels = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)), width, height);
-        plain.getContext('2d').putImageData(pixels, 0, 0);
-        entry = { plain: plain, tinted: new Map() };
-        canvasdrawing.images.set(id, entry);
-      }
-      const state = canvasdrawing.state;
-      if (state.red === 255 && state.green === 255 && state.blue === 255) return entry.plain;
-      const key = (state.red << 16) | (state.green << 8) | state.blue;
-      let tinted = entry.tinted.get(key);
-      if (!tinted) {
-        tinted = document.createElement('canvas');
-        tinted.width = width;
-        tinted.height = height;
-        const context = tinted.getContext('2d');
-        context.drawImage(entry.plain, 0, 0);
-        context.globalCompositeOperation = 'multiply';
-        context.fillStyle = 'rgb(' + state.red + ',' + state.green + ',' + state.blue + ')';
-        context.fillRect(0, 0, width, height);
-        context.globalCompositeOperation = 'destination-in';  // the image's own alpha again
-        context.drawImage(entry.plain, 0, 0);
-        entry.tinted.set(key, tinted);
-      }
-      return tinted;
-    },
-  },
 
-  canvas_open__deps: ['$canvasdrawing'],
-  canvas_open: function (width, height) {
-    const canvas = document.getElementById('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    canvasdrawing.context = canvas.getContext('2d', { alpha: false });
-    canvasdrawing.images = new Map();
-    canvasdrawing.apply();
-  },
+    canvas_open__deps: ['$canvasdrawing'],
+    canvas_open: function(width, height) {
+        const canvas = document.getElementById('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        canvasdrawing.context = canvas.getContext('2d', {alpha: false});
+        canvasdrawing.state = {
+            alpha: 1,
+            red: 255,
+            green: 255,
+            blue: 255,
+            blend: canvasdrawing.blends.alphablend,
+            rotation: 0,
+            scalex: 1,
+            scaley: 1
+        };
+        canvasdrawing.images = new Map();
+        canvasdrawing.apply();
+    },
 
-  canvas_state__deps: ['$canvasdrawing'],
-  canvas_state: function (alpha, red, green, blue, blend, rotation, scalex, scaley) {
-    canvasdrawing.flush();
-    canvasdrawing.state = { alpha: alpha, red: red, green: green, blue: blue, blend: blend,
-                            rotation: rotation, scalex: scalex, scaley: scaley };
-    canvasdrawing.apply();
-  },
+    canvas_state__deps: ['$canvasdrawing'],
+    canvas_state: function(alpha, red, green, blue, blend, rotation, scalex, scaley) {
+        canvasdrawing.flush();
+        canvasdrawing.state = {
+            alpha: alpha,
+            red: red,
+            green: green,
+            blue: blue,
+            blend: blend,
+            rotation: rotation,
+            scalex: scalex,
+            scaley: scaley
+        };
+        canvasdrawing.apply();
+    },
 
-  canvas_line__deps: ['$canvasdrawing'],
-  canvas_line: function (x1, y1, x2, y2, lastpixel) {
-    canvasdrawing.flush();
-    if (!canvasdrawing.visible) return;
-    const context = canvasdrawing.context;
-    canvasdrawing.place(x1, y1);
-    // Through the pixels' centres, one pixel wide.
-    context.beginPath();
-    context.moveTo(0.5, 0.5);
-    context.lineTo(x2 - x1 + 0.5, y2 - y1 + 0.5);
-    context.lineWidth = 1;
-    context.stroke();
-    if (lastpixel) context.fillRect(x2 - x1, y2 - y1, 1, 1);
-  },
-
-  canvas_oval__deps: ['$canvasdrawing'],
-  canvas_oval: function (x, y, width, height) {
-    if (!canvasdrawing.visible || width === 0 || height === 0) return;
-    const context = canvasdrawing.context;
-    const radiusx = Math.abs(width) / 2;
-    const radiusy = Math.abs(height) / 2;
-    if (canvasdrawing.batchable()) {
-      if (!canvasdrawing.openpath) {
-        context.setTransform(1, 0, 0, 1, 0, 0);
+    canvas_line__deps: ['$canvasdrawing'],
+    canvas_line: function(x1, y1, x2, y2, lastpixel) {
+        canvasdrawing.flush();
+        if (!canvasdrawing.visible) return;
+        const context = canvasdrawing.context;
+        canvasdrawing.place(x1, y1);
+        // Through the pixels' centres, one pixel wide.
         context.beginPath();
-        canvasdrawing.openpath = true;
-      }
-      const centrex = x + width / 2;
-      const centrey = y + height / 2;
-      context.moveTo(centrex + radiusx, centrey);
-      context.ellipse(centrex, centrey, radiusx, radiusy, 0, 0, 2 * Math.PI);
-      return;
-    }
-    canvasdrawing.flush();
-    canvasdrawing.place(x, y);
-    context.beginPath();
-    context.ellipse(width / 2, height / 2, radiusx, radiusy, 0, 0, 2 * Math.PI);
-    context.fill();
-  },
+        context.moveTo(0.5, 0.5);
+        context.lineTo(x2 - x1 + 0.5, y2 - y1 + 0.5);
+        context.lineWidth = 1;
+        context.stroke();
+        if (lastpixel) context.fillRect(x2 - x1, y2 - y1, 1, 1);
+    },
 
-  canvas_image__deps: ['$canvasdrawing'],
-  canvas_image: function (id, width, height, rgba, handlex, handley, x, y) {
-    canvasdrawing.flush();
-    if (!canvasdrawing.visible || width === 0 || height === 0) return;
-    const picture = canvasdrawing.picture(id, width, height, rgba);
-    canvasdrawing.place(x, y);
-    canvasdrawing.context.drawImage(picture, -handlex, -handley);
-  },
+    canvas_oval__deps: ['$canvasdrawing'],
+    canvas_oval: function(x, y, width, height) {
+        if (!canvasdrawing.visible || width === 0 || height === 0) return;
+        const context = canvasdrawing.context;
+        const radiusx = Math.abs(width) / 2;
+        const radiusy = Math.abs(height) / 2;
+        if (canvasdrawing.batchable()) {
+            if (!canvasdrawing.openpath) {
+                context.setTransform(1, 0, 0, 1, 0, 0);
+                context.beginPath();
+                canvasdrawing.openpath = true;
+            }
+            const centrex = x + width / 2;
+            const centrey = y + height / 2;
+            context.moveTo(centrex + radiusx, centrey);
+            context.ellipse(centrex, centrey, radiusx, radiusy, 0, 0, 2 * Math.PI);
+            return;
+        }
+        canvasdrawing.flush();
+        canvasdrawing.place(x, y);
+        context.beginPath();
+        context.ellipse(width / 2, height / 2, radiusx, radiusy, 0, 0, 2 * Math.PI);
+        context.fill();
+    },
 
-  canvas_text__deps: ['$canvasdrawing'],
-  canvas_text: function (text, length, x, y) {
-    canvasdrawing.flush();
-    if (!canvasdrawing.visible) return;
-    const context = canvasdrawing.context;
-    canvasdrawing.place(x, y);
-    context.font = '14px "DejaVu Sans", sans-serif';
-    context.textBaseline = 'top';
-    context.fillText(UTF8ToString(text, length), 0, 0);
-  },
+    canvas_image__deps: ['$canvasdrawing'],
+    canvas_image: function(id, width, height, rgba, handlex, handley, x, y) {
+        canvasdrawing.flush();
+        if (!canvasdrawing.visible || width === 0 || height === 0) return;
+        const picture = canvasdrawing.picture(id, width, height, rgba);
+        canvasdrawing.place(x, y);
+        canvasdrawing.context.drawImage(picture, -handlex, -handley);
+    },
 
-  canvas_cls__deps: ['$canvasdrawing'],
-  canvas_cls: function () {
-    canvasdrawing.flush();
-    const context = canvasdrawing.context;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.globalAlpha = 1;
-    context.globalCompositeOperation = 'source-over';
-    context.fillStyle = 'black';
-    context.fillRect(0, 0, context.canvas.width, context.canvas.height);
-    canvasdrawing.apply();
-  },
+    canvas_text__deps: ['$canvasdrawing'],
+    canvas_text: function(text, length, x, y) {
+        canvasdrawing.flush();
+        if (!canvasdrawing.visible) return;
+        const context = canvasdrawing.context;
+        canvasdrawing.place(x, y);
+        context.font = '14px "DejaVu Sans", sans-serif';
+        context.textBaseline = 'top';
+        context.fillText(UTF8ToString(text, length), 0, 0);
+    },
 
-  canvas_flip__deps: ['$canvasdrawing'],
-  canvas_flip: function () {
-    canvasdrawing.flush();
-  },
+    canvas_cls__deps: ['$canvasdrawing'],
+    canvas_cls: function() {
+        canvasdrawing.flush();
+        const context = canvasdrawing.context;
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.globalAlpha = 1;
+        context.globalCompositeOperation = 'source-over';
+        context.fillStyle = 'black';
+        context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+        canvasdrawing.apply();
+    },
+
+    canvas_flip__deps: ['$canvasdrawing'],
+    canvas_flip: function() { canvasdrawing.flush(); },
 });

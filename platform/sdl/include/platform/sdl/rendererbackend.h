@@ -24,14 +24,15 @@ class OvalStamps;
 enum class OvalFill {
     /// Every oval as triangles, one run of pixels to each row.
     triangles,
-    /// Ovals copied from textures, at about the cost of copying their pixels.
-    /// Opaque ovals (alpha 1 in maskblend, solidblend or alphablend) are
-    /// painted into a picture of the output, copied over the frame once per
-    /// run of them. Others that are neither turned nor scaled, whose box is
-    /// whole pixels and at most 64 pixels each way, are copied from a texture
-    /// holding their shape; except in solidblend, and on SDL's software
-    /// renderer in alphablend (its copies round that blend another way),
-    /// where they stay triangles, as do the turned, scaled and larger ones.
+    /// Ovals copied from textures wherever a copy gives the triangles' pixels,
+    /// at about the cost of copying their pixels. Opaque ovals (maskblend, or
+    /// alpha 1 in solidblend or alphablend) are painted into a picture of the
+    /// output, copied over the frame once per run of them, from the 65th of a
+    /// run on. Others that are neither turned nor scaled, whose box is whole
+    /// pixels and at most 64 pixels each way, are copied from a texture holding
+    /// their shape; the rest stay triangles. So do all in solidblend below
+    /// alpha 1, and on SDL's software renderer those in alphablend below
+    /// alpha 1 (its copies round that blend another way).
     copies,
 };
 
@@ -50,8 +51,6 @@ public:
 
     /// How later ovals are filled.
     void setovalfill(OvalFill fill) { ovalfill_ = fill; }
-    /// How ovals are filled.
-    OvalFill ovalfill() const { return ovalfill_; }
 
     /// Draws the lines and ovals held back. Call it before reading the
     /// renderer's pixels or drawing on the renderer other than through the
