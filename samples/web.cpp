@@ -7,7 +7,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -22,7 +21,9 @@
 #include <platform/web/page.h>
 #include <samples/app.h>
 #include <samples/camera.h>
+#include <samples/control.h>
 #include <samples/layout.h>
+#include <samples/worldcounts.h>
 #include <samples/worldsettings.h>
 #include <scenes/keyboard_input.h>
 
@@ -49,16 +50,28 @@ struct Page {
 std::unique_ptr<Page> page;
 
 // The scene's knobs, then the world's settings.
-std::vector<scenes::Knob> controls() {
-    std::vector<scenes::Knob> all = page->app.sample().knobs();
-    for (scenes::Knob& setting : samples::worldsettings()) all.push_back(std::move(setting));
+std::vector<samples::Control> controls() {
+    std::vector<samples::Control> all;
+    for (const scenes::Knob& knob : page->app.sample().knobs()) {
+        all.push_back(samples::controlof(knob));
+    }
+    for (samples::Control& setting : samples::worldsettings()) all.push_back(std::move(setting));
     return all;
 }
 
-double valueof(const scenes::Knob& knob) {
-    if (const auto* number = std::get_if<float*>(&knob.value)) return **number;
-    if (const auto* on = std::get_if<bool*>(&knob.value)) return **on ? 1.0 : 0.0;
-    return *std::get<int32_t*>(knob.value);
+// The kind's name in the page's list of controls.
+const char* kindname(samples::ControlKind kind) {
+    switch (kind) {
+        case samples::ControlKind::number:
+            return "number";
+        case samples::ControlKind::whole:
+            return "whole";
+        case samples::ControlKind::onoff:
+            return "switch";
+        case samples::ControlKind::choice:
+            return "choice";
+    }
+    return "number";
 }
 
 // Runs the panel's or the page's work; whatever it throws is shown on the
@@ -188,17 +201,15 @@ EMSCRIPTEN_KEEPALIVE const char* samples_help() {
 }
 
 // The scene's knobs and the world's settings, one a line:
-// "label|low|high|value|kind", kind "number", "whole" or "switch".
+// "label|low|high|value|kind|first|second", kind "number", "whole", "switch"
+// or "choice", and a choice's two names last (empty for the other kinds).
 EMSCRIPTEN_KEEPALIVE const char* samples_controls() {
     page->text.clear();
-    for (const scenes::Knob& knob : controls()) {
-        const bool onoff = std::holds_alternative<bool*>(knob.value) || samples::isswitch(knob);
-        const char* kind = std::holds_alternative<float*>(knob.value) ? "number"
-                           : onoff                                    ? "switch"
-                                                                      : "whole";
-        page->text += knob.label + "|" + std::to_string(knob.low) + "|" +
-                      std::to_string(knob.high) + "|" + std::to_string(valueof(knob)) + "|" + kind +
-                      "\n";
+    for (const samples::Control& control : controls()) {
+        page->text += control.label + "|" + std::to_string(control.low) + "|" +
+                      std::to_string(control.high) + "|" +
+                      std::to_string(samples::valueof(control)) + "|" + kindname(control.kind) +
+                      "|" + control.names[0] + "|" + control.names[1] + "\n";
     }
     return page->text.c_str();
 }
@@ -207,36 +218,12 @@ EMSCRIPTEN_KEEPALIVE const char* samples_controls() {
 // knob that rebuilds the scene rebuilds it.
 EMSCRIPTEN_KEEPALIVE void samples_setcontrol(int index, double value) {
     guarded([index, value] {
-        const std::vector<scenes::Knob> all = controls();
+        const std::vector<samples::Control> all = controls();
         if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return;
-        const scenes::Knob& knob = all[static_cast<std::size_t>(index)];
-        const double held = std::clamp(value, double{knob.low}, double{knob.high});
-        if (const auto* number = std::get_if<float*>(&knob.value)) {
-            **number = static_cast<float>(held);
-        } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
-            **on = held != 0.0;
-        } else {
-            *std::get<int32_t*>(knob.value) = static_cast<int32_t>(held);
-        }
-        if (knob.rebuilds) page->app.restart();
+        const samples::Control& control = all[static_cast<std::size_t>(index)];
+        samples::setvalue(control, value);
+        if (control.rebuilds) page->app.restart();
     });
-}
-
-// 1 for the direct pair search, 0 for the grid.
-EMSCRIPTEN_KEEPALIVE int samples_direct() {
-    return physics::broadphase == physics::Broadphase::direct ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void samples_setdirect(int direct) {
-    physics::broadphase = direct ? physics::Broadphase::direct : physics::Broadphase::grid;
-}
-
-// 1 for the parallel solver, 0 for the sequential one. The page has one
-// thread, so the parallel solver gains only its order of work here.
-EMSCRIPTEN_KEEPALIVE int samples_parallel() {
-    return physics::solver == physics::Solver::parallel ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void samples_setparallel(int parallel) {
-    physics::solver = parallel ? physics::Solver::parallel : physics::Solver::sequential;
 }
 
 }  // extern "C"
