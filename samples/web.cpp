@@ -1,13 +1,12 @@
 // The samples in the browser: the samples program's scenes on the page's
 // canvas, with an HTML panel beside it (index.html) in place of Dear ImGui.
-// The panel calls the functions below; the keys are the desktop program's,
-// the left mouse button drags a particle, the right one pans and the wheel
-// zooms. index.html?scene=N&frames=F runs scene N for F frames as fast as
-// it can, shows the last, and writes "done" into the element with id "done".
+// The panel calls the functions below; the keys, the mouse's gestures and
+// the frame are the desktop program's. index.html?scene=N&frames=F runs
+// scene N for F frames as fast as it can, shows the last, and writes "done"
+// into the element with id "done".
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -20,8 +19,9 @@
 #include <platform/web/keyevents.h>
 #include <platform/web/page.h>
 #include <samples/app.h>
-#include <samples/camera.h>
 #include <samples/control.h>
+#include <samples/frame.h>
+#include <samples/gestures.h>
 #include <samples/layout.h>
 #include <samples/worldcounts.h>
 #include <samples/worldsettings.h>
@@ -30,8 +30,9 @@
 namespace {
 
 constexpr const char* canvasselector = "#canvas";
-// Each notch of the wheel zooms by this factor, as on the desktop.
-constexpr float zoomstep = 1.1f;
+// A mouse event's `button`, as the DOM numbers them.
+constexpr unsigned short domleftbutton = 0;
+constexpr unsigned short domrightbutton = 2;
 
 // Everything the page keeps from frame to frame.
 struct Page {
@@ -39,9 +40,9 @@ struct Page {
                                         samples::windowheight};
     platform::ScopedBackend installed{canvas};
     samples::App app{canvas.width(), canvas.height()};
+    samples::Gestures gestures{app};
+    samples::FrontEnd frontend;  // the panel is the page's HTML
     scenes::KeyboardInput keyboard;
-    bool grabbing = false;
-    bool panning = false;
     std::string text;  // what the last call handed to the panel
 };
 
@@ -86,42 +87,32 @@ void guarded(Work work) {
     }
 }
 
-void showframe() {
-    if (!page->app.keys(page->keyboard)) return platform::web::stopframes();
-    page->app.update();
-    platform::cls();
-    page->app.draw();
-    platform::flip(0);
+void nextframe() {
+    if (!samples::showframe(page->app, page->keyboard, page->frontend)) {
+        platform::web::stopframes();
+    }
 }
+
+samples::MouseButton buttonof(unsigned short button) {
+    if (button == domleftbutton) return samples::MouseButton::left;
+    if (button == domrightbutton) return samples::MouseButton::right;
+    return samples::MouseButton::other;
+}
+
 EM_BOOL onmouse(int type, const EmscriptenMouseEvent* event, void*) {
     const auto x = static_cast<float>(event->targetX);
     const auto y = static_cast<float>(event->targetY);
-    samples::App& app = page->app;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 0) {
-        app.press(x, y);
-        page->grabbing = true;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 2) {
-        page->panning = true;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0 && page->grabbing) {
-        app.release();
-        page->grabbing = false;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 2) {
-        page->panning = false;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (page->grabbing) app.drag(x, y);
-        if (page->panning) {
-            samples::pan(static_cast<float>(event->movementX),
-                         static_cast<float>(event->movementY));
-        }
-    }
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) page->gestures.press(buttonof(event->button), x, y);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) page->gestures.release(buttonof(event->button));
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) page->gestures.move(x, y);
     return EM_TRUE;
 }
 
 EM_BOOL onwheel(int, const EmscriptenWheelEvent* event, void*) {
     // A notch down (a positive deltaY) zooms out, as SDL's wheel does.
     const float notches = event->deltaY < 0 ? 1.0f : -1.0f;
-    samples::zoomabout(std::pow(zoomstep, notches), static_cast<float>(event->mouse.targetX),
-                       static_cast<float>(event->mouse.targetY));
+    page->gestures.wheel(notches, static_cast<float>(event->mouse.targetX),
+                         static_cast<float>(event->mouse.targetY));
     return EM_TRUE;
 }
 
@@ -248,7 +239,7 @@ int main(int argc, char** argv) {
         } else {
             platform::web::listenforkeys();
             listenformouse();
-            platform::web::runeachframe([] { guarded(showframe); });
+            platform::web::runeachframe([] { guarded(nextframe); });
         }
     });
     return 0;
