@@ -4,6 +4,7 @@
 //   samples --report   also prints the program's state after every frame, with
 //                      where the panel and the controls the tests drive lie
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include <platform/clock.h>
@@ -11,6 +12,7 @@
 #include <platform/pacing.h>
 #include <platform/sdl/window.h>
 #include <samples/app.h>
+#include <samples/frame.h>
 #include <samples/frameclock.h>
 #include <samples/layout.h>
 #include <samples/report.h>
@@ -19,6 +21,7 @@
 #include "src/imguilayer.h"
 #include "src/keyboardstate.h"
 #include "src/panel.h"
+#include "src/windowfrontend.h"
 
 namespace {
 
@@ -52,29 +55,17 @@ int main(int argc, char** argv) {
     samples::EventPump events(app, panel);
     samples::KeyboardState keyboard;
     samples::FrameClock clock;
+    samples::WindowFrontEnd frontend(app, clock, panel, *opened.window);
     platform::FramePacer pacer(platform::systemclock(), settings.hertz);
-    while (events.pump() && app.keys(keyboard)) {
-        samples::FrameParts parts;
-        samples::FrameClock::Clock::time_point mark = samples::FrameClock::Clock::now();
-        app.update();
-        parts.step = samples::lap(mark);
-        const samples::PanelLayout layout = samples::drawpanel(app, clock);
-        parts.panel = samples::lap(mark);
-        platform::cls();
-        app.draw();
-        opened.window->backend().flush();
-        parts.drawing = samples::lap(mark);
-        panel.end();
-        parts.panel += samples::lap(mark);
-        // The renderer rasterises at the present, which is the drawing's
-        // cost; the wait for the next frame's time is not.
-        platform::flip(0);
-        parts.drawing += samples::lap(mark);
+    while (events.pump()) {
+        const std::optional<samples::FrameParts> parts =
+            samples::showframe(app, keyboard, frontend);
+        if (!parts) break;
         pacer.pace();
-        clock.endframe(samples::FrameClock::Clock::now(), parts);
+        clock.endframe(samples::FrameClock::Clock::now(), *parts);
         if (report) {
             std::printf("%s %s\n", samples::reportline(app).c_str(),
-                        samples::panelreport(layout).c_str());
+                        samples::panelreport(frontend.layout()).c_str());
             std::fflush(stdout);
         }
     }

@@ -1,14 +1,12 @@
 // The samples in the browser: the samples program's scenes on the page's
 // canvas, with an HTML panel beside it (index.html) in place of Dear ImGui.
-// The panel calls the functions below; the keys are the desktop program's,
-// the left mouse button drags a particle, the right one pans and the wheel
-// zooms. index.html?scene=N&frames=F runs scene N for F frames as fast as
-// it can, shows the last, and writes "done" into the element with id "done".
+// The panel calls the functions below; the keys, the mouse's gestures and
+// the frame are the desktop program's. index.html?scene=N&frames=F runs
+// scene N for F frames as fast as it can, shows the last, and writes "done"
+// into the element with id "done".
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -21,16 +19,20 @@
 #include <platform/web/keyevents.h>
 #include <platform/web/page.h>
 #include <samples/app.h>
-#include <samples/camera.h>
+#include <samples/control.h>
+#include <samples/frame.h>
+#include <samples/gestures.h>
 #include <samples/layout.h>
+#include <samples/worldcounts.h>
 #include <samples/worldsettings.h>
 #include <scenes/keyboard_input.h>
 
 namespace {
 
 constexpr const char* canvasselector = "#canvas";
-// Each notch of the wheel zooms by this factor, as on the desktop.
-constexpr float zoomstep = 1.1f;
+// A mouse event's `button`, as the DOM numbers them.
+constexpr unsigned short domleftbutton = 0;
+constexpr unsigned short domrightbutton = 2;
 
 // Everything the page keeps from frame to frame.
 struct Page {
@@ -38,9 +40,9 @@ struct Page {
                                         samples::windowheight};
     platform::ScopedBackend installed{canvas};
     samples::App app{canvas.width(), canvas.height()};
+    samples::Gestures gestures{app};
+    samples::FrontEnd frontend;  // the panel is the page's HTML
     scenes::KeyboardInput keyboard;
-    bool grabbing = false;
-    bool panning = false;
     std::string text;  // what the last call handed to the panel
 };
 
@@ -49,16 +51,28 @@ struct Page {
 std::unique_ptr<Page> page;
 
 // The scene's knobs, then the world's settings.
-std::vector<scenes::Knob> controls() {
-    std::vector<scenes::Knob> all = page->app.sample().knobs();
-    for (scenes::Knob& setting : samples::worldsettings()) all.push_back(std::move(setting));
+std::vector<samples::Control> controls() {
+    std::vector<samples::Control> all;
+    for (const scenes::Knob& knob : page->app.sample().knobs()) {
+        all.push_back(samples::controlof(knob));
+    }
+    for (samples::Control& setting : samples::worldsettings()) all.push_back(std::move(setting));
     return all;
 }
 
-double valueof(const scenes::Knob& knob) {
-    if (const auto* number = std::get_if<float*>(&knob.value)) return **number;
-    if (const auto* on = std::get_if<bool*>(&knob.value)) return **on ? 1.0 : 0.0;
-    return *std::get<int32_t*>(knob.value);
+// The kind's name in the page's list of controls.
+const char* kindname(samples::ControlKind kind) {
+    switch (kind) {
+        case samples::ControlKind::number:
+            return "number";
+        case samples::ControlKind::whole:
+            return "whole";
+        case samples::ControlKind::onoff:
+            return "switch";
+        case samples::ControlKind::choice:
+            return "choice";
+    }
+    return "number";
 }
 
 // Runs the panel's or the page's work; whatever it throws is shown on the
@@ -73,42 +87,32 @@ void guarded(Work work) {
     }
 }
 
-void showframe() {
-    if (!page->app.keys(page->keyboard)) return platform::web::stopframes();
-    page->app.update();
-    platform::cls();
-    page->app.draw();
-    platform::flip(0);
+void nextframe() {
+    if (!samples::showframe(page->app, page->keyboard, page->frontend)) {
+        platform::web::stopframes();
+    }
 }
+
+samples::MouseButton buttonof(unsigned short button) {
+    if (button == domleftbutton) return samples::MouseButton::left;
+    if (button == domrightbutton) return samples::MouseButton::right;
+    return samples::MouseButton::other;
+}
+
 EM_BOOL onmouse(int type, const EmscriptenMouseEvent* event, void*) {
     const auto x = static_cast<float>(event->targetX);
     const auto y = static_cast<float>(event->targetY);
-    samples::App& app = page->app;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 0) {
-        app.press(x, y);
-        page->grabbing = true;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 2) {
-        page->panning = true;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0 && page->grabbing) {
-        app.release();
-        page->grabbing = false;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 2) {
-        page->panning = false;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        if (page->grabbing) app.drag(x, y);
-        if (page->panning) {
-            samples::pan(static_cast<float>(event->movementX),
-                         static_cast<float>(event->movementY));
-        }
-    }
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) page->gestures.press(buttonof(event->button), x, y);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) page->gestures.release(buttonof(event->button));
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) page->gestures.move(x, y);
     return EM_TRUE;
 }
 
 EM_BOOL onwheel(int, const EmscriptenWheelEvent* event, void*) {
     // A notch down (a positive deltaY) zooms out, as SDL's wheel does.
     const float notches = event->deltaY < 0 ? 1.0f : -1.0f;
-    samples::zoomabout(std::pow(zoomstep, notches), static_cast<float>(event->mouse.targetX),
-                       static_cast<float>(event->mouse.targetY));
+    page->gestures.wheel(notches, static_cast<float>(event->mouse.targetX),
+                         static_cast<float>(event->mouse.targetY));
     return EM_TRUE;
 }
 
@@ -188,17 +192,15 @@ EMSCRIPTEN_KEEPALIVE const char* samples_help() {
 }
 
 // The scene's knobs and the world's settings, one a line:
-// "label|low|high|value|kind", kind "number", "whole" or "switch".
+// "label|low|high|value|kind|first|second", kind "number", "whole", "switch"
+// or "choice", and a choice's two names last (empty for the other kinds).
 EMSCRIPTEN_KEEPALIVE const char* samples_controls() {
     page->text.clear();
-    for (const scenes::Knob& knob : controls()) {
-        const bool onoff = std::holds_alternative<bool*>(knob.value) || samples::isswitch(knob);
-        const char* kind = std::holds_alternative<float*>(knob.value) ? "number"
-                           : onoff                                    ? "switch"
-                                                                      : "whole";
-        page->text += knob.label + "|" + std::to_string(knob.low) + "|" +
-                      std::to_string(knob.high) + "|" + std::to_string(valueof(knob)) + "|" + kind +
-                      "\n";
+    for (const samples::Control& control : controls()) {
+        page->text += control.label + "|" + std::to_string(control.low) + "|" +
+                      std::to_string(control.high) + "|" +
+                      std::to_string(samples::valueof(control)) + "|" + kindname(control.kind) +
+                      "|" + control.names[0] + "|" + control.names[1] + "\n";
     }
     return page->text.c_str();
 }
@@ -207,36 +209,12 @@ EMSCRIPTEN_KEEPALIVE const char* samples_controls() {
 // knob that rebuilds the scene rebuilds it.
 EMSCRIPTEN_KEEPALIVE void samples_setcontrol(int index, double value) {
     guarded([index, value] {
-        const std::vector<scenes::Knob> all = controls();
+        const std::vector<samples::Control> all = controls();
         if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return;
-        const scenes::Knob& knob = all[static_cast<std::size_t>(index)];
-        const double held = std::clamp(value, double{knob.low}, double{knob.high});
-        if (const auto* number = std::get_if<float*>(&knob.value)) {
-            **number = static_cast<float>(held);
-        } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
-            **on = held != 0.0;
-        } else {
-            *std::get<int32_t*>(knob.value) = static_cast<int32_t>(held);
-        }
-        if (knob.rebuilds) page->app.restart();
+        const samples::Control& control = all[static_cast<std::size_t>(index)];
+        samples::setvalue(control, value);
+        if (control.rebuilds) page->app.restart();
     });
-}
-
-// 1 for the direct pair search, 0 for the grid.
-EMSCRIPTEN_KEEPALIVE int samples_direct() {
-    return physics::broadphase == physics::Broadphase::direct ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void samples_setdirect(int direct) {
-    physics::broadphase = direct ? physics::Broadphase::direct : physics::Broadphase::grid;
-}
-
-// 1 for the parallel solver, 0 for the sequential one. The page has one
-// thread, so the parallel solver gains only its order of work here.
-EMSCRIPTEN_KEEPALIVE int samples_parallel() {
-    return physics::solver == physics::Solver::parallel ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void samples_setparallel(int parallel) {
-    physics::solver = parallel ? physics::Solver::parallel : physics::Solver::sequential;
 }
 
 }  // extern "C"
@@ -261,7 +239,7 @@ int main(int argc, char** argv) {
         } else {
             platform::web::listenforkeys();
             listenformouse();
-            platform::web::runeachframe([] { guarded(showframe); });
+            platform::web::runeachframe([] { guarded(nextframe); });
         }
     });
     return 0;

@@ -10,6 +10,7 @@
 #include <scenes/view.h>
 
 #include "samples/camera.h"
+#include "samples/worldsettings.h"
 
 namespace samples {
 
@@ -43,34 +44,6 @@ void drawbounds() {
     scenes::worldline(left, bottom, left, top);
     platform::setcolor(255, 255, 255);
 }
-
-// The world's settings the panel sets. A restart keeps them, as it keeps
-// the scene's knobs: the scene is built again as the panel stands.
-struct PanelSettings {
-    float gravityx = physics::gravityx;
-    float gravityy = physics::gravityy;
-    float damping = physics::damping;
-    int32_t iterations = physics::iterations;
-    float collisionresponse = physics::collisionresponse;
-    physics::Broadphase broadphase = physics::broadphase;
-    int32_t contactpasses = physics::contactpasses;
-    int32_t separatecoincident = physics::separatecoincident;
-    int32_t substeps = physics::substeps;
-    int32_t sweepsegments = physics::sweepsegments;
-
-    void apply() const {
-        physics::gravityx = gravityx;
-        physics::gravityy = gravityy;
-        physics::damping = damping;
-        physics::iterations = iterations;
-        physics::collisionresponse = collisionresponse;
-        physics::broadphase = broadphase;
-        physics::contactpasses = contactpasses;
-        physics::separatecoincident = separatecoincident;
-        physics::substeps = substeps;
-        physics::sweepsegments = sweepsegments;
-    }
-};
 
 std::string keyname(int key) {
     if (key == platform::keys::space) return "Space";
@@ -136,10 +109,13 @@ void App::turn(int direction) {
     select((selected_ + count + (direction % static_cast<int>(count))) % count);
 }
 
+// The scene is built again as the panel stands: its knobs keep their values
+// in the scene object, and the world's settings are put back after the build.
 void App::restart() {
-    const PanelSettings kept;
+    const std::vector<Control> settings = worldsettings();
+    const std::vector<double> kept = valuesof(settings);
     rebuild();
-    kept.apply();
+    putback(settings, kept);
 }
 
 void App::rebuild() {

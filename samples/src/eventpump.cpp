@@ -1,6 +1,5 @@
 #include "eventpump.h"
 
-#include <cmath>
 #include <optional>
 
 #include <imgui.h>
@@ -8,14 +7,9 @@
 #include <platform/keyboard.h>
 #include <platform/sdl/events.h>
 
-#include "samples/camera.h"
-
 namespace samples {
 
 namespace {
-
-// Each notch of the wheel zooms by this factor.
-constexpr float zoomstep = 1.1f;
 
 bool closes(const SDL_Event& event) {
     return event.type == SDL_QUIT ||
@@ -42,9 +36,16 @@ std::optional<Toggle> toggleof(const SDL_Event& event) {
     return std::nullopt;
 }
 
+MouseButton buttonof(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return MouseButton::left;
+    if (button == SDL_BUTTON_RIGHT) return MouseButton::right;
+    return MouseButton::other;
+}
+
 }  // namespace
 
-EventPump::EventPump(App& app, ImGuiLayer& panel) : app_(app), panel_(panel), queue_(toggleof) {}
+EventPump::EventPump(App& app, ImGuiLayer& panel)
+    : app_(app), panel_(panel), queue_(toggleof), gestures_(app) {}
 
 bool EventPump::pump() {
     SDL_Event event;
@@ -73,7 +74,7 @@ void EventPump::handle(const SDL_Event& event) {
         // the panel shows nothing.
         const bool onscene = pointer_.x < app_.scenewidth() && !io.WantCaptureMouse;
         // A drag that began on the world stays with it over the panel.
-        if (onscene || grabbing_ || panning_) mouse(event);
+        if (onscene || gestures_.dragging()) mouse(event);
         return;
     }
     platform::sdl::handleevent(event, platform::keyboard());
@@ -82,32 +83,19 @@ void EventPump::handle(const SDL_Event& event) {
 void EventPump::mouse(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                app_.press(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-                grabbing_ = true;
-            } else if (event.button.button == SDL_BUTTON_RIGHT) {
-                panning_ = true;
-            }
+            gestures_.press(buttonof(event.button.button), static_cast<float>(event.button.x),
+                            static_cast<float>(event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                app_.release();
-                grabbing_ = false;
-            } else if (event.button.button == SDL_BUTTON_RIGHT) {
-                panning_ = false;
-            }
+            gestures_.release(buttonof(event.button.button));
             break;
         case SDL_MOUSEMOTION:
-            if (grabbing_)
-                app_.drag(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-            if (panning_)
-                pan(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+            gestures_.move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             break;
-        case SDL_MOUSEWHEEL: {
-            const float factor = std::pow(zoomstep, static_cast<float>(event.wheel.y));
-            zoomabout(factor, static_cast<float>(pointer_.x), static_cast<float>(pointer_.y));
+        case SDL_MOUSEWHEEL:
+            gestures_.wheel(static_cast<float>(event.wheel.y), static_cast<float>(pointer_.x),
+                            static_cast<float>(pointer_.y));
             break;
-        }
         default:
             break;
     }

@@ -1,6 +1,6 @@
 // The samples program's SDL events: the panel sees a frame's events first
-// and starts its frame; what it does not want then goes to the keyboard, the
-// mouse's grip and the camera.
+// and starts its frame; what it does not want then goes to the keyboard and
+// the mouse's gestures.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "imguilayer.h"
 #include "samples/app.h"
 #include "samples/framequeue.h"
+#include "samples/gestures.h"
 
 namespace samples {
 
@@ -34,8 +35,7 @@ private:
     std::vector<SDL_Event> frame_;  // this frame's events
     bool open_ = true;
     SDL_Point pointer_{0, 0};  // where the mouse last was, by the events handled
-    bool grabbing_ = false;
-    bool panning_ = false;
+    Gestures gestures_;
 };
 
 }  // namespace samples

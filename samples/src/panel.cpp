@@ -1,15 +1,14 @@
 #include "panel.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <thread>
-#include <variant>
 
 #include <imgui.h>
 #include <physics/physics.h>
 
+#include "samples/control.h"
 #include "samples/layout.h"
+#include "samples/worldcounts.h"
 #include "samples/worldsettings.h"
 
 namespace samples {
@@ -94,64 +93,69 @@ void snapshot(App& app, PanelLayout& layout) {
     }
 }
 
-// One knob's control; true when the user has just let go of a changed one.
-bool control(const scenes::Knob& knob) {
-    if (const auto* number = std::get_if<float*>(&knob.value)) {
-        // A narrow range shows a digit more, so that each step of it shows.
-        const char* format = knob.high - knob.low < 0.5f ? "%.4f" : "%.3f";
-        ImGui::SliderFloat(knob.label.c_str(), *number, knob.low, knob.high, format, typedclamped);
-    } else if (const auto* on = std::get_if<bool*>(&knob.value)) {
-        ImGui::Checkbox(knob.label.c_str(), *on);
-    } else if (isswitch(knob)) {
-        int32_t& setting = *std::get<int32_t*>(knob.value);
-        bool set = setting != 0;
-        ImGui::Checkbox(knob.label.c_str(), &set);
-        setting = set ? 1 : 0;
-    } else {
-        ImGui::SliderInt(knob.label.c_str(), std::get<int32_t*>(knob.value),
-                         static_cast<int>(knob.low), static_cast<int>(knob.high), "%d",
-                         typedclamped);
+// A label and a radio button for each of a choice's two values.
+bool radiobuttons(const Control& control, int& chosen) {
+    ImGui::TextUnformatted(control.label.c_str());
+    ImGui::PushID(control.label.c_str());
+    bool changed = false;
+    for (int value = 0; value < 2; ++value) {
+        ImGui::SameLine();
+        changed = ImGui::RadioButton(control.names[value].c_str(), &chosen, value) || changed;
+    }
+    ImGui::PopID();
+    return changed;
+}
+
+// A control's widget; true when the user has just let go of a changed one.
+bool widget(const Control& control) {
+    const char* label = control.label.c_str();
+    const auto low = static_cast<float>(control.low);
+    const auto high = static_cast<float>(control.high);
+    switch (control.kind) {
+        case ControlKind::number: {
+            auto value = static_cast<float>(valueof(control));
+            // A narrow range shows a digit more, so that each step of it shows.
+            const char* format = high - low < 0.5f ? "%.4f" : "%.3f";
+            if (ImGui::SliderFloat(label, &value, low, high, format, typedclamped)) {
+                setvalue(control, value);
+            }
+            break;
+        }
+        case ControlKind::whole: {
+            auto value = static_cast<int>(valueof(control));
+            if (ImGui::SliderInt(label, &value, static_cast<int>(low), static_cast<int>(high), "%d",
+                                 typedclamped)) {
+                setvalue(control, value);
+            }
+            break;
+        }
+        case ControlKind::onoff: {
+            bool on = valueof(control) != 0.0;
+            if (ImGui::Checkbox(label, &on)) setvalue(control, on ? 1.0 : 0.0);
+            break;
+        }
+        case ControlKind::choice: {
+            auto chosen = static_cast<int>(valueof(control));
+            // A click on a radio button is its whole edit.
+            if (radiobuttons(control, chosen)) {
+                setvalue(control, chosen);
+                return true;
+            }
+            return false;
+        }
     }
     return ImGui::IsItemDeactivatedAfterEdit();
 }
 
-bool controls(const scenes::Knob& knob, const int32_t* setting) {
-    const auto* whole = std::get_if<int32_t*>(&knob.value);
-    return whole != nullptr && *whole == setting;
-}
-
-// A label and two radio buttons: whether the second is chosen.
-bool secondof(const char* label, bool second, const char* firstname, const char* secondname) {
-    int chosen = second ? 1 : 0;
-    ImGui::TextUnformatted(label);
-    ImGui::SameLine();
-    ImGui::RadioButton(firstname, &chosen, 0);
-    ImGui::SameLine();
-    ImGui::RadioButton(secondname, &chosen, 1);
-    return chosen == 1;
-}
-
 void settings(PanelLayout& layout) {
-    for (const scenes::Knob& setting : worldsettings()) {
-        control(setting);
-        if (controls(setting, &physics::substeps)) {
+    for (const Control& setting : worldsettings()) {
+        widget(setting);
+        if (setting.variable == &physics::substeps) {
             layout.substeps = lastitem();
             layout.substeps.width = ImGui::CalcItemWidth();  // the slider without its label
         }
-        if (controls(setting, &physics::sweepsegments)) layout.sweep = lastitem();
+        if (setting.variable == &physics::sweepsegments) layout.sweep = lastitem();
     }
-    using physics::Broadphase, physics::Solver;
-    physics::broadphase =
-        secondof("pair search", physics::broadphase == Broadphase::direct, "grid", "direct")
-            ? Broadphase::direct
-            : Broadphase::grid;
-    physics::solver = secondof("solver", physics::solver == Solver::parallel, "sequential", "parallel")
-                          ? Solver::parallel
-                          : Solver::sequential;
-    // The threads change no result, only the step's time in the Time section.
-    const int hardware = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    ImGui::SliderInt("threads (0: all)", &physics::threads, 0,
-                     std::min(hardware, physics::maxthreads), "%d", typedclamped);
 }
 
 void counts() {
@@ -178,7 +182,8 @@ void times(const App& app, const FrameClock& clock) {
 void knobs(App& app) {
     bool rebuild = false;
     for (const scenes::Knob& knob : app.sample().knobs()) {
-        if (control(knob) && knob.rebuilds) rebuild = true;
+        const Control made = controlof(knob);
+        if (widget(made) && made.rebuilds) rebuild = true;
     }
     if (rebuild) app.restart();
 }

@@ -98,24 +98,34 @@ test('the panel pauses, steps, restarts and turns the scenes, by buttons and key
     assert.deepEqual(errors, []);
 });
 
-test('the parallel solver box switches the solver, and the scene runs on', async () => {
-    const {page, errors} = await open(browser, `${server.url}/index.html`);
-    await waitforframe(page, /\nframe [1-9]\d*\n/);
-    const parallel = () => page.evaluate(() => Module.ccall('samples_parallel', 'number', [], []));
-    assert.equal(await parallel(), 0);
-    await page.click('#parallel');
-    assert.equal(await parallel(), 1);
-    const from = Number((await frameline(page)).match(/\d+$/)[0]);
-    await page.waitForFunction((start) => {
-        const line = document.querySelector('#status').textContent.split('\n').find(
-            (text) => /frame \d+$/.test(text));
-        return Number(line.match(/\d+$/)[0]) > start + 10;
-    }, {timeout: waitlimit}, from);
-    await page.click('#parallel');
-    assert.equal(await parallel(), 0);
-    assert.equal(await page.$eval('#error', (element) => element.textContent), '');
-    assert.deepEqual(errors, []);
-});
+test(
+    'the solver buttons switch the solver, which a restart keeps, and the scene runs on',
+    async () => {
+        const {page, errors} = await open(browser, `${server.url}/index.html`);
+        await waitforframe(page, /\nframe [1-9]\d*\n/);
+        // The solver's value as the program holds it: 0 sequential, 1 parallel.
+        const parallel = () => page.evaluate(() => {
+            const line = Module.ccall('samples_controls', 'string', [], [])
+                             .split('\n')
+                             .find((text) => text.startsWith('solver|'));
+            return Number(line.split('|')[3]);
+        });
+        assert.equal(await parallel(), 0);
+        await page.click('input[name="solver"][value="1"]');
+        assert.equal(await parallel(), 1);
+        const from = Number((await frameline(page)).match(/\d+$/)[0]);
+        await page.waitForFunction((start) => {
+            const line = document.querySelector('#status').textContent.split('\n').find(
+                (text) => /frame \d+$/.test(text));
+            return Number(line.match(/\d+$/)[0]) > start + 10;
+        }, {timeout: waitlimit}, from);
+        await page.click('#restart');
+        assert.equal(await parallel(), 1);
+        await page.click('input[name="solver"][value="0"]');
+        assert.equal(await parallel(), 0);
+        assert.equal(await page.$eval('#error', (element) => element.textContent), '');
+        assert.deepEqual(errors, []);
+    });
 
 test('the mouse holds a particle while the left button is down, and the wheel zooms', async () => {
     const {page, errors} = await open(browser, `${server.url}/index.html`);

@@ -1,23 +1,16 @@
-// What the panels show of the world beside a scene's own knobs: its settings
-// with their ranges, and the registries' counts. One list for the window's
-// panel and the page's, so that the two agree.
+// The world's settings the panels show beside a scene's own knobs, each with
+// its label, range and kind: one list for the window's panel, the page's and
+// the restart, so that all three agree. A new engine setting a user should
+// reach is one line here.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "scenes/sample.h"
+#include "samples/control.h"
 
 namespace samples {
 
-// The world's settings, in the order the panels show them. A whole-number
-// setting from 0 to 1 is a switch.
-std::vector<scenes::Knob> worldsettings();
-
-// Whether a knob is such a switch.
-bool isswitch(const scenes::Knob& knob);
-
-// The registries' counts, a line each.
-std::vector<std::string> countlines();
+// In the order the panels show them.
+std::vector<Control> worldsettings();
 
 }  // namespace samples

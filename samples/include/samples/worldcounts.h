@@ -1,0 +1,11 @@
+// The registries' counts the panels show, a line each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace samples {
+
+std::vector<std::string> countlines();
+
+}  // namespace samples
