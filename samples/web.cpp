@@ -109,8 +109,9 @@ EM_BOOL onmouse(int type, const EmscriptenMouseEvent* event, void*) {
 }
 
 EM_BOOL onwheel(int, const EmscriptenWheelEvent* event, void*) {
-    // A notch down (a positive deltaY) zooms out, as SDL's wheel does.
-    const float notches = event->deltaY < 0 ? 1.0f : -1.0f;
+    // A notch down (a positive deltaY) zooms out, as SDL's wheel does; a
+    // sideways scroll zooms neither way.
+    const float notches = event->deltaY < 0 ? 1.0f : (event->deltaY > 0 ? -1.0f : 0.0f);
     page->gestures.wheel(notches, static_cast<float>(event->mouse.targetX),
                          static_cast<float>(event->mouse.targetY));
     return EM_TRUE;

@@ -168,12 +168,14 @@ test('the mouse holds a particle while the left button is down, and the wheel zo
         {timeout: waitlimit});
     const zoom = Number((await page.$eval('#status', (element) => element.textContent))
                             .match(/\nzoom ([\d.]+)/)[1]);
-    // A notch up zooms in by 1.1 about the cursor, a notch down back out.
-    // The status shows the zoom to two decimals.
+    // A notch up zooms in by 1.1 about the cursor, a notch down back out; a
+    // sideways scroll first zooms neither way. The status shows the zoom to
+    // two decimals.
     const waitforzoom = (expected) => page.waitForFunction((wanted) => {
         const shown = document.querySelector('#status').textContent.match(/\nzoom ([\d.]+)/);
         return shown && Math.abs(Number(shown[1]) - wanted) <= 0.011;
     }, {timeout: waitlimit}, expected);
+    await page.mouse.wheel({deltaX: 100});
     await page.mouse.wheel({deltaY: -100});
     await waitforzoom(zoom * 1.1);
     await page.mouse.wheel({deltaY: 100});
