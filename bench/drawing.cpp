@@ -1,4 +1,4 @@
-#include "drawing.h"
+#include "tables.h"
 
 #include <SDL.h>
 

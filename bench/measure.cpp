@@ -118,6 +118,13 @@ std::string cell(const Timing& t) {
     return text + t.note;
 }
 
+std::string ratio(const Timing& slow, const Timing& fast) {
+    if (slow.skipped || fast.skipped || fast.median <= 0.0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", slow.median / fast.median);
+    return text;
+}
+
 long residentkb() {
     long pages = 0, resident = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {

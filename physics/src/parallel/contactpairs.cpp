@@ -90,10 +90,10 @@ void ContactPairs::shapegrid() {
         widths += std::max<double>(b.right - b.left, b.bottom - b.top);
         ++filed;
     }
-    columns_ = rows_ = 1;
-    originx_ = originy_ = 0.0;
-    inversesize_ = 1.0;
-    if (filed == 0) return;
+    if (filed == 0) {
+        grid_.shape(0.0, 0.0, 1.0, 1.0, 1, 1);
+        return;
+    }
     double size = widths / filed;
     const double margin = 4.0 * size;
     const auto clip = [margin](double& low, double& high, double worldlow, double worldhigh) {
@@ -108,21 +108,9 @@ void ContactPairs::shapegrid() {
     const double most = std::max(fewestcells, cellsperparticle * filed);
     size = std::max({size, std::sqrt(width * height / most), width / most, height / most});
     if (!(size > 0.0)) size = 1.0;
-    originx_ = left;
-    originy_ = top;
-    inversesize_ = 1.0 / size;
-    columns_ = static_cast<int32_t>(std::clamp(std::ceil(width / size), 1.0, most));
-    rows_ = static_cast<int32_t>(std::clamp(std::ceil(height / size), 1.0, most));
-}
-
-int32_t ContactPairs::column(float x) const {
-    const double cell = std::floor((x - originx_) * inversesize_);
-    return static_cast<int32_t>(std::clamp(cell, 0.0, static_cast<double>(columns_ - 1)));
-}
-
-int32_t ContactPairs::row(float y) const {
-    const double cell = std::floor((y - originy_) * inversesize_);
-    return static_cast<int32_t>(std::clamp(cell, 0.0, static_cast<double>(rows_ - 1)));
+    grid_.shape(left, top, size, size,
+                static_cast<int32_t>(std::clamp(std::ceil(width / size), 1.0, most)),
+                static_cast<int32_t>(std::clamp(std::ceil(height / size), 1.0, most)));
 }
 
 // The cells each filed box reaches.
@@ -132,37 +120,15 @@ void ContactPairs::findranges(Workers& workers) {
              [this](int32_t begin, int32_t end) {
                  for (int32_t i = begin; i < end; ++i) {
                      const Box& b = boxes_[i];
-                     if (filed_[i] != 0) {
-                         ranges_[i] = {column(b.left), row(b.top), column(b.right), row(b.bottom)};
-                     }
+                     ranges_[i] =
+                         filed_[i] != 0 ? grid_.cellsof(b.left, b.top, b.right, b.bottom) : nocells;
                  }
              });
 }
 
 // Each filed particle in every cell its box reaches, in increasing position.
 void ContactPairs::file() {
-    const size_t count = boxes_.size();
-    start_.assign(static_cast<size_t>(columns_) * rows_ + 1, 0);
-    for (size_t i = 0; i < count; ++i) {
-        if (filed_[i] == 0) continue;
-        const CellRange& r = ranges_[i];
-        for (int32_t y = r.top; y <= r.bottom; ++y) {
-            for (int32_t x = r.left; x <= r.right; ++x) ++start_[y * columns_ + x + 1];
-        }
-    }
-    for (size_t cell = 1; cell < start_.size(); ++cell) start_[cell] += start_[cell - 1];
-    entries_.resize(static_cast<size_t>(start_.back()));
-    std::vector<int32_t>& next = cursor_;
-    next.assign(start_.begin(), start_.end() - 1);
-    for (size_t i = 0; i < count; ++i) {
-        if (filed_[i] == 0) continue;
-        const CellRange& r = ranges_[i];
-        for (int32_t y = r.top; y <= r.bottom; ++y) {
-            for (int32_t x = r.left; x <= r.right; ++x) {
-                entries_[next[y * columns_ + x]++] = static_cast<int32_t>(i);
-            }
-        }
-    }
+    grid_.fill(static_cast<int32_t>(boxes_.size()), [this](int32_t i) { return ranges_[i]; });
 }
 
 void ContactPairs::pairsof(int32_t begin, int32_t end, std::vector<ParticlePair>& out) const {
@@ -173,11 +139,10 @@ void ContactPairs::pairsof(int32_t begin, int32_t end, std::vector<ParticlePair>
         const size_t first = out.size();
         for (int32_t y = r.top; y <= r.bottom; ++y) {
             for (int32_t x = r.left; x <= r.right; ++x) {
-                const int32_t cell = y * columns_ + x;
+                const int32_t cell = grid_.cellat(x, y);
                 // A cell's entries rise, so the partners after i end it.
-                const auto* const cellend = entries_.data() + start_[cell + 1];
-                for (const auto* entry =
-                         std::upper_bound(entries_.data() + start_[cell], cellend, i);
+                const int32_t* const cellend = grid_.end(cell);
+                for (const int32_t* entry = std::upper_bound(grid_.begin(cell), cellend, i);
                      entry != cellend; ++entry) {
                     const int32_t j = *entry;
                     const Box& b = boxes_[j];

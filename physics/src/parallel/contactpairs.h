@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/uniformgrid.h"
+
 namespace physics::detail {
 
 class Workers;
@@ -42,38 +44,22 @@ private:
         float right;
         float bottom;
     };
-    struct CellRange {
-        int32_t left;
-        int32_t top;
-        int32_t right;
-        int32_t bottom;
-    };
-
     void makeboxes(Workers& workers, float partsafter);
     void shapegrid();
     void findranges(Workers& workers);
     void file();
     // The pairs of particles [begin, end) with later ones, in order.
     void pairsof(int32_t begin, int32_t end, std::vector<ParticlePair>& out) const;
-    int32_t column(float x) const;
-    int32_t row(float y) const;
 
     std::vector<Box> boxes_;
-    std::vector<CellRange> ranges_;
+    std::vector<CellRange> ranges_;  // the cells of each box; none when it is not filed
     std::vector<int32_t> ids_;
     // Per particle: whether it is filed at all (not a ghost, a number), and
     // whether it moves (active 1).
     std::vector<uint8_t> filed_;
     std::vector<uint8_t> moves_;
 
-    double originx_ = 0.0;
-    double originy_ = 0.0;
-    double inversesize_ = 1.0;
-    int32_t columns_ = 1;
-    int32_t rows_ = 1;
-    std::vector<int32_t> start_;  // where each cell's entries begin
-    std::vector<int32_t> entries_;
-    std::vector<int32_t> cursor_;  // where the next entry of each cell goes
+    UniformGrid grid_;
 
     std::vector<std::vector<ParticlePair>> found_;  // per block of particles
     std::vector<ParticlePair> pairs_;

@@ -40,7 +40,7 @@ bool finite(float x, float y) {
 void ParticleGrid::build(const std::vector<PartnerState>& states,
                          const std::vector<int32_t>& members, double cellsize) {
     slots_.assign(states.size(), Slot{});
-    columns_ = rows_ = 0;
+    grid_ = UniformGrid{};
     pending_.clear();
     members_ = 0;
     if (members.empty()) {
@@ -65,11 +65,8 @@ void ParticleGrid::build(const std::vector<PartnerState>& states,
     const double mostcells = std::max(fewestcells, cellspermember * members.size());
     double size = std::max(cellsize, 1.0);
     while ((width / size + 1.0) * (height / size + 1.0) > mostcells) size *= cellwidening;
-    originx_ = minx;
-    originy_ = miny;
-    inversesize_ = 1.0 / size;
-    columns_ = static_cast<int32_t>(width / size) + 1;
-    rows_ = static_cast<int32_t>(height / size) + 1;
+    grid_.shape(minx, miny, size, size, static_cast<int32_t>(width / size) + 1,
+                static_cast<int32_t>(height / size) + 1);
 
     for (int32_t i : members) {
         const float x = states[i].X, y = states[i].Y;
@@ -80,7 +77,7 @@ void ParticleGrid::build(const std::vector<PartnerState>& states,
 }
 
 void ParticleGrid::file() {
-    const size_t cells = static_cast<size_t>(columns_) * rows_;
+    const size_t cells = static_cast<size_t>(grid_.columns()) * grid_.rows();
     count_.assign(cells, 0);
     for (const auto& [cell, entry] : pending_) ++count_[cell];
     start_.assign(cells + 1, 0);
@@ -97,7 +94,7 @@ void ParticleGrid::file() {
     arrivals_.clear();
     nextarrival_.clear();
     firstarrival_.assign(cells, none);
-    arrivalsinrow_.assign(rows_, 0);
+    arrivalsinrow_.assign(grid_.rows(), 0);
     members_ = static_cast<int32_t>(pending_.size());
     pending_.clear();
 }
@@ -108,7 +105,7 @@ void ParticleGrid::tidy() {
         return;
     }
     pending_.clear();
-    const int32_t cells = columns_ * rows_;
+    const int32_t cells = grid_.columns() * grid_.rows();
     for (int32_t cell = 0; cell < cells; ++cell) {
         for (int32_t k = start_[cell]; k < start_[cell] + count_[cell]; ++k) {
             pending_.push_back({cell, filed_[k]});
@@ -122,7 +119,7 @@ void ParticleGrid::tidy() {
 
 int32_t ParticleGrid::cellof(float x, float y) const {
     if (!finite(x, y)) return nocell;
-    return row(y) * columns_ + column(x);
+    return grid_.cellof(x, y);
 }
 
 ParticleGrid::Entry& ParticleGrid::entryof(const Slot& slot) {
@@ -145,7 +142,7 @@ void ParticleGrid::leave(int32_t i) {
         filed_[last].index = none;
     } else {
         arrivals_[slot.entry - filed].index = none;
-        --arrivalsinrow_[slot.cell / columns_];
+        --arrivalsinrow_[slot.cell / grid_.columns()];
     }
     slot = Slot{};
     --members_;
@@ -174,7 +171,7 @@ void ParticleGrid::place(int32_t i, float x, float y) {
     arrivals_.push_back({x, y, i});
     nextarrival_.push_back(firstarrival_[cell]);
     firstarrival_[cell] = k;
-    ++arrivalsinrow_[cell / columns_];
+    ++arrivalsinrow_[cell / grid_.columns()];
     slot = {cell, static_cast<int32_t>(filed_.size()) + k};
     tidy();
 }
@@ -185,10 +182,9 @@ void ParticleGrid::remove(int32_t i) {
 
 void ParticleGrid::gather(float x, float y, double reach, int32_t after,
                           std::vector<int32_t>& out) const {
-    if (columns_ == 0 || !(reach > 0.0) || !finite(x, y)) return;
+    if (grid_.columns() == 0 || !(reach > 0.0) || !finite(x, y)) return;
     const double widened = reach * (1.0 + roundingallowance);
-    const int32_t left = column(x - widened), right = column(x + widened);
-    const int32_t top = row(y - widened), bottom = row(y + widened);
+    const CellRange around = grid_.cellsof(x - widened, y - widened, x + widened, y + widened);
     // Compared in float, against the reach rounded up: a float difference is
     // at most the exact one rounded, so nothing within the reach is missed.
     float nearby = static_cast<float>(reach);
@@ -202,9 +198,9 @@ void ParticleGrid::gather(float x, float y, double reach, int32_t after,
         const int neary = std::fabs(entry.y - y) <= nearby;
         to += later & nearx & neary;
     };
-    for (int32_t cy = top; cy <= bottom; ++cy) {
-        const int32_t first = cy * columns_ + left;
-        const int32_t last = cy * columns_ + right;
+    for (int32_t cy = around.top; cy <= around.bottom; ++cy) {
+        const int32_t first = grid_.cellat(around.left, cy);
+        const int32_t last = grid_.cellat(around.right, cy);
         size_t most = 0;
         for (int32_t cell = first; cell <= last; ++cell) most += count_[cell];
         if (arrivalsinrow_[cy] != 0) {

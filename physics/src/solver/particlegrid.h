@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "partnerstate.h"
+#include "uniformgrid.h"
 
 namespace physics::detail {
 
@@ -48,16 +49,6 @@ private:
         int32_t entry = none;
     };
 
-    int32_t column(double x) const { return cellindex(x, originx_, columns_); }
-    int32_t row(double y) const { return cellindex(y, originy_, rows_); }
-    // A coordinate in cells, held to 0 .. count - 1. Monotone in the
-    // coordinate, so a range of coordinates maps onto a range of cells.
-    int32_t cellindex(double position, double origin, int32_t count) const {
-        const double cells = (position - origin) * inversesize_;
-        if (!(cells >= 1.0)) return 0;
-        if (cells >= count - 1) return count - 1;
-        return static_cast<int32_t>(cells);  // truncation is the floor here
-    }
     int32_t cellof(float x, float y) const;
     Entry& entryof(const Slot& slot);
     void leave(int32_t i);
@@ -67,11 +58,7 @@ private:
     // that searches read mostly the cells' own runs.
     void tidy();
 
-    double originx_ = 0.0;
-    double originy_ = 0.0;
-    double inversesize_ = 0.0;  // 1 / the cell size
-    int32_t columns_ = 0;
-    int32_t rows_ = 0;
+    UniformGrid grid_;
     // Cell c's entries are filed_[start_[c] .. start_[c] + count_[c]), with
     // room up to start_[c + 1] for members that arrive, cell after cell in
     // row order. A member that leaves a cell is replaced by the cell's last

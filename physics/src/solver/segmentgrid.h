@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "segmentcontact.h"
+#include "uniformgrid.h"
 
 namespace physics {
 class Verlet;
@@ -28,24 +29,12 @@ public:
     int32_t cellof(const Verlet& v) const;
     int32_t cellof(Point p) const;
     // The positions of the segments of a cell, in increasing order.
-    const int32_t* begin(int32_t cell) const { return segments_.data() + start_[cell]; }
-    const int32_t* end(int32_t cell) const { return segments_.data() + start_[cell + 1]; }
+    const int32_t* begin(int32_t cell) const { return grid_.begin(cell); }
+    const int32_t* end(int32_t cell) const { return grid_.end(cell); }
 
 private:
-    // Calls visit(cell, segment) for every cell each segment's box reaches.
-    template <class Visit>
-    void forcells(Visit visit) const;
-
-    double originx_ = 0.0;
-    double originy_ = 0.0;
-    double inversewidth_ = 0.0;
-    double inverseheight_ = 0.0;
-    int32_t columns_ = 0;
-    int32_t rows_ = 0;
-    std::vector<int32_t> start_;     // where each cell's list begins in segments_
-    std::vector<int32_t> segments_;  // the lists, one after another
+    UniformGrid grid_;
     std::vector<SegmentBox> boxes_;
-    std::vector<int32_t> filled_;
 };
 
 }  // namespace physics::detail

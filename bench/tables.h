@@ -1,0 +1,54 @@
+// The benchmark's tables, each printed in Markdown by a file of its own;
+// main lists them.
+#pragma once
+
+namespace bench {
+
+// The machine the tables were measured on.
+void machine();
+
+// The particle pass alone, by the grid search and by the direct walk.
+void particlepasses();
+
+// The sandbox filled to 20,000 particles: a frame's step and its drawing
+// passes (into a backend that draws nothing), timed apart.
+void sandboxframes();
+
+// What drawing the sandbox costs through the SDL backend: a frame's clear,
+// its three drawing passes and its present, on SDL's software renderer in
+// memory and on a window's renderer when there is a display.
+void drawing();
+
+// A big world's memory, and what is left of it once shutdownphysics has
+// run: the resident memory of its process after the last step, against
+// that of a process that built nothing.
+void memoryreturned();
+
+// How the rain's piles hold after 660 steps (60 warm-up and 600 timed), and
+// what a step costs, for this engine and its peers on the same scene.
+void pilequalities();
+
+// The parallel solver on the rain, as written and with the settings that
+// hold the deepest pile, on one thread and on two, beside the written step;
+// then threadsinturn() and sandboxbysolver().
+void parallelsolver();
+
+// The rain on 5 sub-steps, its steps taken in turn on 1 and on 2 threads,
+// ten at a time, in one world: a machine whose speed wanders from minute to
+// minute slows both alike. The step after a change, which starts or ends a
+// thread, is not counted.
+void threadsinturn();
+
+// The sandbox filled to 20,000 particles by the solver under test, then
+// stepped on, with how fast its particles move.
+void sandboxbysolver();
+
+// The sandbox filled to 20,000 particles saved and restored whole, each time
+// after a step, against the step itself, measured in one run.
+void snapshots();
+
+// Whole steps of this engine's scenes, beside the floor, the direct walk,
+// Box2D and Chipmunk, with the memory each run takes per particle.
+void wholesteps();
+
+}  // namespace bench
