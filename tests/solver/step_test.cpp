@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <physics/physics.h>
+#include <platform/fnv1a.h>
 
 #include "open_world.h"
 
@@ -220,7 +221,8 @@ TEST_F(Stepping, AParticleReadsTheProgramsGravityAndDampingInEveryPart) {
 }
 
 // The opt-in settings' steps to the bit, pinned: a change to how a step is
-// split, repeated or swept that moves any result shows here.
+// split, repeated or swept that moves any result shows here. The state's
+// words are hashed low byte first.
 TEST_F(Stepping, TheOptInSettingsStepToTheSameBits) {
     struct Setting {
         const char* name;
@@ -228,9 +230,9 @@ TEST_F(Stepping, TheOptInSettingsStepToTheSameBits) {
         uint64_t hash;
     };
     const Setting settings[] = {
-        {"three substeps", 3, 1, 0, 8561847520622104542u},
-        {"two contact passes", 1, 2, 0, 16157496020511198774u},
-        {"swept, two substeps, three contact passes", 2, 3, 1, 15516333744322204291u},
+        {"three substeps", 3, 1, 0, 14850912288780355529u},
+        {"two contact passes", 1, 2, 0, 13441369405774606568u},
+        {"swept, two substeps, three contact passes", 2, 3, 1, 10758924235241358508u},
     };
     for (const Setting& setting : settings) {
         buildworld();
@@ -239,8 +241,8 @@ TEST_F(Stepping, TheOptInSettingsStepToTheSameBits) {
         contactpasses = setting.contactpasses;
         sweepsegments = setting.sweepsegments;
         stepphysics(80);
-        uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a over the state's words
-        for (uint32_t word : state()) hash = (hash ^ word) * 0x100000001b3u;
-        EXPECT_EQ(hash, setting.hash) << setting.name;
+        platform::Fnv1a hash;
+        for (uint32_t word : state()) hash.addword(word);
+        EXPECT_EQ(hash.value(), setting.hash) << setting.name;
     }
 }
