@@ -15,10 +15,12 @@ find_path(PHYSICS_NODE_MODULES acorn/package.json PATHS /usr/share/nodejs NO_CMA
   DOC "The folder of Node modules that holds acorn (Debian: node-acorn)" REQUIRED)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${PHYSICS_NODE_MODULES})
 
-# physics_web_page(target page name): the program's page copied to the
-# site's top as `name`, and the program's .js and .wasm written beside it.
-function(physics_web_page target page name)
+# physics_web_page(target page name script scriptname): the program's page
+# copied to the site's top as `name` and the page's own script as
+# `scriptname`, and the program's .js and .wasm written beside them.
+function(physics_web_page target page name script scriptname)
   set_target_properties(${target} PROPERTIES SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   configure_file(${page} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+  configure_file(${script} ${CMAKE_BINARY_DIR}/${scriptname} COPYONLY)
 endfunction()
