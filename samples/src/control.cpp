@@ -37,9 +37,8 @@ Control wholeslider(std::string label, int32_t& variable, int32_t low, int32_t h
 // A whole-number switch reads as the number it holds, so that a restart
 // keeps a value other than 1 that a scene set.
 Control onoff(std::string label, int32_t& variable) {
-    Control control = made(std::move(label), ControlKind::onoff, 0.0, 1.0, &variable);
-    control.read = [&variable] { return static_cast<double>(variable); };
-    control.write = [&variable](double value) { variable = static_cast<int32_t>(value); };
+    Control control = wholeslider(std::move(label), variable, 0, 1);
+    control.kind = ControlKind::onoff;
     return control;
 }
 
