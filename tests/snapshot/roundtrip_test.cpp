@@ -227,7 +227,7 @@ TEST_F(Snapshots, EveryValueOfTheWorldComesBack) {
     }
 }
 
-// The most a step runs of each count is a value like any other to a snapshot.
+// The most a snapshot holds of each count is a value like any other to it.
 TEST_F(Snapshots, ACountAtItsBoundComesBack) {
     struct Count {
         const char* name;

@@ -64,13 +64,14 @@ const Refusal refusals[] = {
      "gravityy is not a number"},
     {"a pair search that does not exist", rich([] { broadphase = static_cast<Broadphase>(5); }),
      "settings", "broadphase is not a pair search"},
-    // The step would run the bound instead; a snapshot holds what the world holds.
+    // Saving them would give a file that no loader takes; a snapshot holds what
+    // the world holds.
     {"iterations past their bound", rich([] { iterations = maxiterations + 1; }), "settings",
-     "iterations is 1001, more than the 1000 a step runs"},
+     "iterations is 1001, more than the 1000 a snapshot holds"},
     {"contact passes past their bound", rich([] { contactpasses = INT32_MAX; }), "settings",
-     "contactpasses is 2147483647, more than the 32 a step runs"},
+     "contactpasses is 2147483647, more than the 32 a snapshot holds"},
     {"sub-steps past their bound", rich([] { substeps = maxsubsteps + 1; }), "settings",
-     "substeps is 33, more than the 32 a step runs"},
+     "substeps is 33, more than the 32 a snapshot holds"},
     {"a particle whose index is not its position", rich([] { verlets[3]->index = 7; }), "particles",
      "registry position 3 holds a record whose index is 7"},
     {"a registry position without a record", rich([] { constraints[0] = nullptr; }), "constraints",

@@ -48,7 +48,8 @@ PHYSICS_API extern float gravityy;
 /// Share of a particle collision's correction applied to the first particle of the pair.
 PHYSICS_API extern float collisionresponse;
 /// Constraint relaxation passes per step, 20 at program start (0 or less: no
-/// relaxation). A step runs at most maxiterations of them.
+/// relaxation). A step runs exactly this many, however many; a snapshot holds
+/// at most maxiterations.
 PHYSICS_API extern int32_t iterations;
 
 /// How the collision passes find the pairs to test. Both give the same result
@@ -112,16 +113,19 @@ PHYSICS_API extern Solver solver;
 /// and after shutdownphysics.
 PHYSICS_API extern int32_t threads;
 
-// Working ranges of the counts. A step runs a count above its bound as the
-// bound, so that no value makes a step run for ever. A snapshot holding such
-// a count is refused, and so is saving a world that holds one: every saved
-// world loads again as it was. The bounds lie far past any count that still
-// pays; the lower ends are as documented above.
+// Working ranges of the counts. A step runs contact passes and sub-steps
+// above their bounds as the bounds: they are the engine's own quality
+// settings, and no value of them makes a step run for ever. Relaxation passes
+// are the caller's to ask for, and a step runs every one. A snapshot holding
+// a count past its bound is refused, so that no file can make a step run for
+// ever, and so is saving a world that holds one: every saved world loads
+// again as it was. The bounds lie far past any count that still pays; the
+// lower ends are as documented above.
 
-/// Most relaxation passes a step runs. A correction crosses about one link of
-/// a chain per pass against the order the constraints are visited in, so a
-/// thousand passes stiffen a chain of a thousand links; each pass costs a
-/// visit of every constraint.
+/// Most relaxation passes a snapshot holds; a step runs any count. A
+/// correction crosses about one link of a chain per pass against the order
+/// the constraints are visited in, so a thousand passes stiffen a chain of a
+/// thousand links; each pass costs a visit of every constraint.
 inline constexpr int32_t maxiterations = 1000;
 /// Most contact passes a step runs. Eight leave a pile's overlaps at about a
 /// hundredth of a radius, and each costs a particle pass and a segment pass.

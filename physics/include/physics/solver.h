@@ -21,7 +21,7 @@ PHYSICS_API int32_t clamptobounds(Verlet& v);
 /// lowering their fricap. Returns 0.
 PHYSICS_API int32_t updateverlets();
 
-/// `iterations` passes (none for 0 or less, at most maxiterations) over every
+/// `iterations` passes, every one asked for (none for 0 or less), over every
 /// constraint, moving its ends towards its rest length; removes the ones
 /// stretched to their break point at the end of the last pass. Returns 0.
 PHYSICS_API int32_t relaxconstraints();

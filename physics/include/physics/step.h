@@ -18,6 +18,10 @@ namespace physics {
 /// pass judge a crossing from where a particle stood when the step began,
 /// and `separatecoincident` pushes apart particles on one point. `broadphase`
 /// chooses how the collision passes find their pairs, with the same results.
+///
+/// An exception from an application's task runner (taskrunner.h) ends the
+/// call between two of the step's jobs, the world whole, and comes out as it
+/// is; the steps before it stand.
 PHYSICS_API int32_t stepphysics(int32_t n);
 
 /// Where the last stepphysics call spent its time, pass by pass: wall-clock

@@ -25,9 +25,23 @@ public:
 
     virtual ~TaskRunner() = default;
 
-    /// Calls task(i) once for every i of [0, count), on any threads, in any
-    /// order and as many at once as it likes, and returns once every call has
-    /// returned. A task never steps the world or calls back into the runner.
+    /// Calls task(i) exactly once for every i of [0, count), on any threads,
+    /// in any order and as many at once as it likes, and returns once every
+    /// call has returned. A task never steps the world or calls back into the
+    /// runner.
+    ///
+    /// It may throw instead, as a job system that has shut down does, once no
+    /// task it started is still running. The engine then runs the tasks it
+    /// did not on the stepping thread, so that every job is whole, and the
+    /// step ends there: stepphysics throws the runner's exception as it is,
+    /// with every particle where that job left it and velocities in a
+    /// step's units, and the next step runs as usual.
+    ///
+    /// A runner that returns having skipped a task, having called one twice
+    /// or having named one outside [0, count) breaks this contract. The
+    /// engine counts the calls: it runs each task once all the same, ends the
+    /// step as above, and stepphysics throws std::logic_error naming the
+    /// task.
     virtual void run(int32_t count, const Task& task) = 0;
 };
 

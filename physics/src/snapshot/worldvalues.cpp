@@ -27,8 +27,8 @@ constexpr WorldValue integervalue(const char* name, ValueRule rule = ValueRule::
             [](uint32_t bits) { value = static_cast<int32_t>(bits); }};
 }
 
-// A setting by its type. A step runs a count up to its bound (settings.h);
-// a snapshot holds no more, so that what it restores is what the step runs.
+// A setting by its type. A snapshot holds a count up to its bound
+// (settings.h), so that no file can make a step run for ever.
 template <auto& value>
 constexpr WorldValue setting(const char* name, ValueRule rule, int32_t most) {
     using Value = std::remove_reference_t<decltype(value)>;
@@ -90,7 +90,7 @@ std::string refusal(const WorldValue& value, uint32_t bits) {
         case ValueRule::count: {
             const auto count = static_cast<int32_t>(bits);
             return count > value.most ? "is " + decimal(count) + ", more than the " +
-                                            decimal(value.most) + " a step runs"
+                                            decimal(value.most) + " a snapshot holds"
                                       : "";
         }
     }

@@ -15,10 +15,10 @@ namespace physics {
 namespace {
 
 // Calls work(begin, end) over every registered particle, a block at a time
-// on the step's threads. Each particle's work must be its own.
+// on `workers`. Each particle's work must be its own.
 template <class Work>
-void eachparticle(const detail::StepContext& context, Work work) {
-    detail::inblocks(*context.workers, verletcount, detail::particlesperblock, work);
+void eachparticle(detail::Workers& workers, Work work) {
+    detail::inblocks(workers, verletcount, detail::particlesperblock, work);
 }
 
 // Where every particle stands now, for the segment pass's sweep; null when
@@ -27,14 +27,15 @@ const detail::StepStarts* recordstarts(const detail::StepContext& context) {
     if (sweepsegments == 0) return nullptr;
     detail::StepStarts& starts = detail::passstorage().starts;
     starts.resize();
-    eachparticle(context, [&starts](int32_t begin, int32_t end) { starts.record(begin, end); });
+    eachparticle(*context.workers,
+                 [&starts](int32_t begin, int32_t end) { starts.record(begin, end); });
     return &starts;
 }
 
 // Every moving particle's velocity multiplied by `factor`, through its
 // previous position.
-void scalevelocities(const detail::StepContext& context, double factor) {
-    eachparticle(context, [factor](int32_t begin, int32_t end) {
+void scalevelocities(detail::Workers& workers, double factor) {
+    eachparticle(workers, [factor](int32_t begin, int32_t end) {
         for (int32_t i = begin; i < end; ++i) {
             Verlet& v = *verlets[i];
             if (v.active == 0) continue;
@@ -54,26 +55,27 @@ detail::Motion partof(int32_t parts) {
             static_cast<float>(std::pow(static_cast<double>(damping), 1.0 / parts))};
 }
 
-// For the length of one step split into parts: velocities in units of a
-// part; the step's own units come back at the end, whatever happens.
-class VelocitiesInParts {
-public:
-    explicit VelocitiesInParts(const detail::StepContext& context) : context_(context) {
-        scalevelocities(context_, 1.0 / context_.parts);
-    }
-    ~VelocitiesInParts() { scalevelocities(context_, context_.parts); }
-    VelocitiesInParts(const VelocitiesInParts&) = delete;
-    VelocitiesInParts& operator=(const VelocitiesInParts&) = delete;
-
-private:
-    const detail::StepContext& context_;
-};
-
 // One part of the step, its sweep starting where the particles stand now.
 void runpart(detail::StepContext& context, int32_t part) {
     context.part = part;
     context.starts = recordstarts(context);
     detail::runstages(context);
+}
+
+// One step split into parts, velocities in units of a part meanwhile. They
+// are back in the step's own units afterwards, even when an application's
+// task runner throws and cuts the step short between two jobs; as it may
+// throw again, this thread alone brings them back then.
+void runparts(detail::StepContext& context) {
+    context.motion = partof(context.parts);
+    try {
+        scalevelocities(*context.workers, 1.0 / context.parts);
+        for (int32_t part = 0; part < context.parts; ++part) runpart(context, part);
+    } catch (...) {
+        scalevelocities(detail::passstorage().onethread, context.parts);
+        throw;
+    }
+    scalevelocities(*context.workers, context.parts);
 }
 
 }  // namespace
@@ -84,11 +86,9 @@ int32_t stepphysics(int32_t n) {
         detail::StepContext context = detail::contextfor(solver);
         if (context.parts == 1) {
             runpart(context, 0);
-            continue;
+        } else {
+            runparts(context);
         }
-        context.motion = partof(context.parts);
-        const VelocitiesInParts inparts(context);
-        for (int32_t part = 0; part < context.parts; ++part) runpart(context, part);
     }
     return 0;
 }

@@ -15,7 +15,7 @@ StepContext contextfor(Solver chosen) {
         .broadphase = broadphase,
         .nearby = &storage.particles,
         .segmentgrid = &storage.segments,
-        .iterations = std::min(iterations, maxiterations),
+        .iterations = iterations,
         .contactpasses = std::min(contactpasses, maxcontactpasses),
         .parts = std::clamp(substeps, 1, maxsubsteps),
         .part = 0,

@@ -37,7 +37,8 @@ void awaitchange(const std::atomic<T>& value, T seen) {
 }  // namespace
 
 Workers::Workers(int32_t count, TaskRunner* runner)
-    : shares_(static_cast<size_t>(runner != nullptr ? 1 : std::max(count, 1))), runner_(runner) {
+    : shares_(static_cast<size_t>(runner != nullptr ? 1 : std::max(count, 1))),
+      runner_(runner != nullptr ? std::make_unique<CheckedRunner>(*runner) : nullptr) {
     for (int32_t own = 1; own < static_cast<int32_t>(shares_.size()); ++own) {
         threads_.emplace_back([this, own] { serve(own); });
     }
@@ -52,7 +53,7 @@ Workers::~Workers() {
 
 void Workers::run(int32_t blocks, const TaskRunner::Task& job) {
     if (blocks <= 0) return;
-    if (runner_ != nullptr) {
+    if (runner_) {
         runner_->run(blocks, job);
         return;
     }

@@ -9,11 +9,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "physics/taskrunner.h"
 #include "workers/blocks.h"
+#include "workers/checkedrunner.h"
 
 namespace physics::detail {
 
@@ -27,11 +29,12 @@ public:
     Workers& operator=(const Workers&) = delete;
 
     int32_t count() const { return static_cast<int32_t>(threads_.size()) + 1; }
-    TaskRunner* runner() const { return runner_; }
+    TaskRunner* runner() const { return runner_ ? &runner_->runner() : nullptr; }
 
     // Calls work(block) once for every block of [0, blocks), on any of the
     // threads and in any order; returns when every call has returned. Work
-    // that must not be split runs on the caller's thread alone.
+    // that must not be split runs on the caller's thread alone. Throws what
+    // an application's runner throws, once the job is done (checkedrunner.h).
     template <class Work>
     void run(int32_t blocks, Work& work) {
         run(blocks, TaskRunner::Task{
@@ -62,7 +65,7 @@ private:
     std::atomic<uint32_t> generation_{0};
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;
-    TaskRunner* runner_ = nullptr;
+    std::unique_ptr<CheckedRunner> runner_;
 };
 
 // Calls work(begin, end) for every block of `size` items of [0, count).
