@@ -27,10 +27,17 @@ void DrawBatch::begin(const Run& run) {
     if (run == run_) return;
     flush();
     run_ = run;
-    opaqueovals_ = 0;
 }
 
 void DrawBatch::flush() {
+    drawpending();
+    // The run ends, drawn or not: what comes next (a frame after its clear,
+    // shapes after an image) starts a run of its own, no opaque oval counted.
+    run_ = Run{};
+    opaqueovals_ = 0;
+}
+
+void DrawBatch::drawpending() {
     if (mesh_.indices.empty() && points_.empty() && layer_.empty()) return;
     // Geometry without a texture blends by the renderer's draw blend mode,
     // with one by the texture's.

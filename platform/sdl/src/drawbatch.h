@@ -30,13 +30,14 @@ public:
     // Where to add the pixels of lines blended by `mode` in `color`, likewise.
     std::vector<SDL_Point>& points(SDL_BlendMode mode, SDL_Color color);
 
-    // Opaque ovals added to the current run of triangles; counted by the
-    // caller after adding one, and back to 0 when the run ends.
+    // Opaque ovals added to the current run; counted by the caller after
+    // adding one, and back to 0 when the run ends: at a change of run, and at
+    // every flush (an image, a clear, a present).
     int opaqueovals() const { return opaqueovals_; }
     void countopaque() { ++opaqueovals_; }
     bool inlayer() const { return run_.kind == Kind::layer; }
 
-    // Draws what is pending, in one SDL call if anything is.
+    // Draws what is pending, in one SDL call if anything is, and ends the run.
     void flush();
     // The SDL draw calls made so far.
     long calls() const { return calls_; }
@@ -54,6 +55,7 @@ private:
     };
 
     void begin(const Run& run);
+    void drawpending();  // in one SDL call, keeping the run
 
     SDL_Renderer* renderer_;
     Run run_;

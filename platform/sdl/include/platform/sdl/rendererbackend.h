@@ -28,9 +28,10 @@ enum class OvalFill {
     /// at about the cost of copying their pixels. Opaque ovals (maskblend, or
     /// alpha 1 in solidblend or alphablend) are painted into a picture of the
     /// output, copied over the frame once per run of them, from the 65th of a
-    /// run on. Others that are neither turned nor scaled, whose box is whole
-    /// pixels and at most 64 pixels each way, are copied from a texture holding
-    /// their shape; the rest stay triangles. So do all in solidblend below
+    /// run on; a run starts again at each image, text, clear and present.
+    /// Others that are neither turned nor scaled, whose box is whole pixels
+    /// and at most 64 pixels each way, are copied from a texture holding their
+    /// shape; the rest stay triangles. So do all in solidblend below
     /// alpha 1, and on SDL's software renderer those in alphablend below
     /// alpha 1 (its copies round that blend another way).
     copies,
