@@ -1,7 +1,8 @@
 // Ways of stepping that must give the same world to the bit, after every
-// step, on scenes that exercise every rule of both collision passes: the
-// grid search and the direct walk, and the parallel solver on any number of
-// threads (twice on the same number, too).
+// step, on scenes that exercise every rule of both collision passes and what
+// an application keeps beside them: the grid search and the direct walk, and
+// the parallel solver on any number of threads (twice on the same number,
+// too).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,12 +15,14 @@
 #include <vector>
 
 #include <physics/physics.h>
+#include <platform/fnv1a.h>
 #include <sandbox/frame.h>
 #include <scenes/sandbox.h>
 #include <scenes/scripted_input.h>
 
 #include <scenes/cloth.h>
 #include <scenes/rain.h>
+#include "application_scene.h"
 #include "open_world.h"
 
 using namespace physics;
@@ -46,11 +49,42 @@ std::vector<uint32_t> snapshot() {
     return state;
 }
 
+// The whole world as a snapshot holds it, hashed: every registry with its
+// count, capacity and order, every record's fields, the lists, the contact
+// records and the images, and the records only other records name. The ways
+// differ in the solver and the search they are set to, and in nothing else a
+// snapshot holds, so both are saved as the start values.
+uint64_t savedworld(const SnapshotHooks& hooks) {
+    const Solver chosen = physics::solver;
+    const Broadphase search = physics::broadphase;
+    physics::solver = Solver::sequential;
+    physics::broadphase = Broadphase::grid;
+    const std::vector<uint8_t> bytes = saveworld(hooks);
+    physics::solver = chosen;
+    physics::broadphase = search;
+    platform::Fnv1a hash;
+    for (const uint8_t byte : bytes) hash.addbyte(byte);
+    return hash.value();
+}
+
 struct Scene {
     std::function<void()> build;
     // Called before each step with its number (from 1), to change the world between steps.
     std::function<void(int)> between;
     int steps;
+    // Called after each step: the application's work on the stepped world,
+    // and what it reports of it.
+    std::function<std::vector<uint32_t>()> after = [] { return std::vector<uint32_t>{}; };
+    // Called after each run: fails the test unless the scene did what it is there for.
+    std::function<void()> acted = [] {};
+    SnapshotHooks hooks = {};
+};
+
+// What a run leaves after each step.
+struct StepState {
+    std::vector<uint32_t> particles;  // snapshot()
+    uint64_t world = 0;               // savedworld()
+    std::vector<uint32_t> reports;    // the scene's own
 };
 
 // How a run steps its world.
@@ -61,18 +95,23 @@ struct Way {
     int32_t threads;
 };
 
-std::vector<std::vector<uint32_t>> run(const Scene& scene, const Way& way) {
+std::vector<StepState> run(const Scene& scene, const Way& way) {
     openworld();
     physics::broadphase = way.broadphase;
     scene.build();
     // After the scene, which may set the settings of its own.
     physics::solver = way.solver;
     physics::threads = way.threads;
-    std::vector<std::vector<uint32_t>> states;
+    std::vector<StepState> states;
     for (int step = 1; step <= scene.steps; ++step) {
         scene.between(step);
         stepphysics(1);
-        states.push_back(snapshot());
+        std::vector<uint32_t> reports = scene.after();
+        states.push_back({snapshot(), savedworld(scene.hooks), std::move(reports)});
+    }
+    {
+        SCOPED_TRACE(way.name);
+        scene.acted();
     }
     return states;
 }
@@ -85,12 +124,19 @@ void expectsameworld(const Scene& scene, const std::vector<Way>& ways) {
         const auto other = run(scene, ways[w]);
         ASSERT_EQ(reference.size(), other.size());
         for (size_t step = 0; step < reference.size(); ++step) {
-            ASSERT_EQ(reference[step].size(), other[step].size()) << "step " << step + 1;
-            for (size_t k = 0; k < reference[step].size(); ++k) {
-                ASSERT_EQ(reference[step][k], other[step][k])
-                    << "step " << step + 1 << ", word " << k << " (particle " << (int(k) - 7) / 10
-                    << ")";
+            const std::vector<uint32_t>& expected = reference[step].particles;
+            const std::vector<uint32_t>& got = other[step].particles;
+            ASSERT_EQ(expected.size(), got.size()) << "step " << step + 1;
+            for (size_t k = 0; k < expected.size(); ++k) {
+                ASSERT_EQ(expected[k], got[k]) << "step " << step + 1 << ", word " << k
+                                               << " (particle " << (int(k) - 7) / 10 << ")";
             }
+            // What the passes write of the particles agrees; the saved world
+            // holds all the rest.
+            ASSERT_EQ(reference[step].world, other[step].world)
+                << "step " << step + 1 << ": the registries, records or lists";
+            ASSERT_EQ(reference[step].reports, other[step].reports)
+                << "step " << step + 1 << ": the scene's reports";
         }
     }
     shutdownphysics();
@@ -294,6 +340,20 @@ TEST_P(Agreement, FastParticlesThroughACombOfSegments) {
                          },
                          [](int) {}, 200});
     }
+}
+
+// A particle type whose update moves its neighbours, links that break with
+// images riding on them, contact records the application makes after each
+// step and applies before the next, collision areas whose reports it
+// compares, and records of every kind added and taken out between steps.
+TEST_P(Agreement, AnApplicationsOwnParticlesAndRecords) {
+    solvertests::ApplicationScene application;
+    expectsameworld({.build = [&] { application.build(); },
+                     .between = [&](int step) { application.between(step); },
+                     .steps = 250,
+                     .after = [&] { return application.after(); },
+                     .acted = [&] { application.expecteverypartacted(); },
+                     .hooks = application.hooks()});
 }
 
 // A particle whose position is not finite when the pass starts can be given
