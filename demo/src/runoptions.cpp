@@ -46,7 +46,8 @@ std::optional<physics::Solver> parsesolver(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> parsepath(std::string_view text) {
+// A file's path, or a repeat that is read once every --keys list is.
+std::optional<std::string> verbatim(std::string_view text) {
     return std::string(text);
 }
 
@@ -65,6 +66,7 @@ struct Option {
     std::function<std::string(std::string_view, Reading&)> read;
 };
 
+// A switch: on when it is given.
 Option switchof(std::string_view name, bool Options::*field) {
     return {name, "", [field](std::string_view, Reading& reading) {
                 reading.*field = true;
@@ -81,6 +83,7 @@ Option valueof(std::string_view name, std::string takes, Parse parse, Field fiel
             }};
 }
 
+// An option whose value is a whole number in `count`'s range.
 template <class Field>
 Option countof(std::string_view name, commandline::Count count, Field field) {
     return valueof(
@@ -95,7 +98,7 @@ std::vector<Option> optiontable() {
          [](std::string_view list, Reading& reading) {
              return parsepresses(list, reading.presses);
          }},
-        valueof("--repeat", repeatwords(), parsepath, &Reading::repeat),
+        valueof("--repeat", repeatwords(), verbatim, &Reading::repeat),
         valueof("--gravity", "two decimal numbers GX,GY", parsepair, &Reading::gravity),
         switchof("--hash", &Options::hash),
         switchof("--direct", &Options::direct),
@@ -105,8 +108,8 @@ std::vector<Option> optiontable() {
                 &Reading::threads),
         countof("--substeps", commandline::Count{.minimum = 1, .maximum = physics::maxsubsteps},
                 &Reading::substeps),
-        valueof("--save", "a file's path", parsepath, &Reading::save),
-        valueof("--load", "a file's path", parsepath, &Reading::load),
+        valueof("--save", "a file's path", verbatim, &Reading::save),
+        valueof("--load", "a file's path", verbatim, &Reading::load),
     };
 }
 
