@@ -161,7 +161,8 @@ const refusedwords = [
 ];
 for (const {words, said} of refusedwords) {
     test(`refused, saying what is allowed: ${words.join(' ') || 'no --frames'}`, async () => {
-        const {page} = await open(browser, address([...words, '--hash']));
+        // The hash first: an option last with no value has none, as on the command line.
+        const {page} = await open(browser, address(['--hash', ...words]));
         const error = await textof(page, '#error');
         assert.ok(error.startsWith(`sandbox: ${said}`), error);
         assert.match(error, /\nusage: sandbox-run --frames N/);

@@ -14,6 +14,7 @@
 
 namespace sandbox {
 
+// Every member has an initializer, so that {.frames = 5} names only what it sets.
 struct Options {
     int frames = 0;
     KeyPresses presses{};
