@@ -2,32 +2,56 @@
 // same rain and cloth, and the engine's grid search next to its direct walk.
 // Prints Markdown tables, each from a file of its own (tables.h). Run by
 // hand: make bench.
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include <commandline/refusal.h>
 
 #include "tables.h"
 
-// With no argument every table; otherwise the ones named: passes, sandbox, drawing, memory,
-// steps, quality, parallel (which holds threads), threads, snapshots.
+namespace {
+
+constexpr const char* usage =
+    "usage: physics_bench [TABLE...]  (every table when none is named; parallel holds threads)";
+
+struct Table {
+    std::string_view name;
+    void (*print)();
+};
+
+// In the order they print, whatever the order they are named in.
+constexpr Table tables[] = {
+    {"passes", bench::particlepasses}, {"sandbox", bench::sandboxframes},
+    {"drawing", bench::drawing},       {"memory", bench::memoryreturned},
+    {"quality", bench::pilequalities}, {"parallel", bench::parallelsolver},
+    {"threads", bench::threadsinturn}, {"snapshots", bench::snapshots},
+    {"steps", bench::wholesteps},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const auto wanted = [argc, argv](std::string_view table) {
-        if (argc == 1) return true;
-        for (int i = 1; i < argc; ++i) {
-            if (table == argv[i]) return true;
+    const std::vector<std::string_view> named(argv + 1, argv + argc);
+    std::vector<std::string_view> names;
+    for (const Table& table : tables) names.push_back(table.name);
+    for (const std::string_view name : named) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            const std::string refusal = commandline::refusal(name, "a table", names);
+            std::fprintf(stderr, "physics_bench: %s\n%s\n", refusal.c_str(), usage);
+            return 2;
         }
-        return false;
+    }
+    const auto wanted = [&named](std::string_view table) {
+        return named.empty() || std::find(named.begin(), named.end(), table) != named.end();
     };
     bench::machine();
-    if (wanted("passes")) bench::particlepasses();
-    if (wanted("sandbox")) bench::sandboxframes();
-    if (wanted("drawing")) bench::drawing();
-    if (wanted("memory")) bench::memoryreturned();
-    if (wanted("quality")) bench::pilequalities();
-    if (wanted("parallel")) {
-        bench::parallelsolver();
-    } else if (wanted("threads")) {
-        bench::threadsinturn();
+    for (const Table& table : tables) {
+        // The parallel table prints the threads' table too.
+        if (table.name == "threads" && wanted("parallel")) continue;
+        if (wanted(table.name)) table.print();
     }
-    if (wanted("snapshots")) bench::snapshots();
-    if (wanted("steps")) bench::wholesteps();
     return 0;
 }

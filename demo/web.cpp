@@ -4,11 +4,13 @@
 // the page turns into sandbox-run's command line) it runs the frames headless
 // as fast as it can, shows the last one, and writes the state hash into the
 // element with id "hash". Whatever stops it is shown in the element with id
-// "error": a usage message, a saved run it refuses, a refused engine call.
+// "error": the word it refuses and what is allowed in its place, then the
+// usage; a saved run it refuses; a refused engine call.
 #include <cinttypes>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -22,6 +24,7 @@
 #include <platform/web/page.h>
 #include <sandbox/frame.h>
 #include <sandbox/headlessrun.h>
+#include <sandbox/runoptions.h>
 #include <sandbox/statehash.h>
 #include <scenes/keyboard_input.h>
 #include <scenes/sandbox.h>
@@ -44,6 +47,11 @@ struct Page {
         platform::web::showtext("count", countline);
     }
 };
+
+// How the address's words are sandbox-run's, said under the usage when one is refused.
+constexpr const char* addresswords =
+    "The address gives sandbox-run's options without their dashes: "
+    "sandbox.html?frames=600&keys=10:d&hash is --frames 600 --keys 10:d --hash.";
 
 std::string hashtext() {
     char text[17];
@@ -90,10 +98,15 @@ void runinteractive(std::shared_ptr<Page> page) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
-    const auto options = sandbox::parseoptions(words);
-    if (!words.empty() && !options) {
-        platform::web::showerror(sandbox::usage);
-        return 2;
+    std::optional<sandbox::Options> options;
+    if (!words.empty()) {
+        auto parsed = sandbox::parseoptions(words);
+        if (const std::string* refusal = std::get_if<std::string>(&parsed)) {
+            platform::web::showerror("sandbox: " + *refusal + "\n" + sandbox::usage + "\n" +
+                                     addresswords);
+            return 2;
+        }
+        options = std::get<sandbox::Options>(std::move(parsed));
     }
     try {
         physics::initphysics();

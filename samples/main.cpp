@@ -5,8 +5,10 @@
 //                      where the panel and the controls the tests drive lie
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include <commandline/refusal.h>
 #include <platform/clock.h>
 #include <platform/graphics.h>
 #include <platform/pacing.h>
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
         if (std::string_view(argv[i]) == "--report") {
             report = true;
         } else {
-            std::fprintf(stderr, "%s\n", usage);
+            const std::string refusal = commandline::refusal(argv[i], "an option", {"--report"});
+            std::fprintf(stderr, "samples: %s\n%s\n", refusal.c_str(), usage);
             return 2;
         }
     }

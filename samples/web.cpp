@@ -3,14 +3,17 @@
 // The panel calls the functions below; the keys, the mouse's gestures and
 // the frame are the desktop program's. index.html?scene=N&frames=F runs
 // scene N for F frames as fast as it can, shows the last, and writes "done"
-// into the element with id "done".
+// into the element with id "done"; an address it refuses is shown in the
+// element with id "error" (samples/pageaddress.h).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <physics/physics.h>
@@ -23,6 +26,7 @@
 #include <samples/frame.h>
 #include <samples/gestures.h>
 #include <samples/layout.h>
+#include <samples/pageaddress.h>
 #include <samples/worldcounts.h>
 #include <samples/worldsettings.h>
 #include <scenes/keyboard_input.h>
@@ -221,22 +225,28 @@ EMSCRIPTEN_KEEPALIVE void samples_setcontrol(int index, double value) {
 }  // extern "C"
 
 // No words: the samples, run by the display's refresh. "--scene N --frames
-// F": the headless run of the tests.
+// F": the headless run of the tests; other words are refused on the page.
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
-    guarded([&words] {
+    std::optional<samples::HeadlessRun> headless;
+    if (!words.empty()) {
+        const auto read = samples::readpageaddress(words);
+        if (const std::string* refusal = std::get_if<std::string>(&read)) {
+            platform::web::showerror("samples: " + *refusal + "\n" + samples::pageusage);
+            return 2;
+        }
+        headless = std::get<samples::HeadlessRun>(read);
+    }
+    guarded([&headless] {
         physics::initphysics();
         page = std::make_unique<Page>();
-        if (words.size() == 4 && words[0] == "--scene" && words[2] == "--frames") {
-            page->app.select(static_cast<std::size_t>(std::stoul(words[1])));
-            const long frames = std::stol(words[3]);
-            for (long frame = 0; frame < frames; ++frame) page->app.update();
+        if (headless) {
+            page->app.select(headless->scene);
+            for (int frame = 0; frame < headless->frames; ++frame) page->app.update();
             platform::cls();
             page->app.draw();
             platform::flip(0);
-            platform::web::showtext("done", "frames " + words[3]);
-        } else if (!words.empty()) {
-            platform::web::showerror("usage: index.html[?scene=N&frames=F]");
+            platform::web::showtext("done", "frames " + std::to_string(headless->frames));
         } else {
             platform::web::listenforkeys();
             listenformouse();

@@ -8,7 +8,14 @@ import {execFileSync} from 'node:child_process';
 import {launch, open} from '../../tests/web/browser.js';
 import {serve} from '../../tests/web/server.js';
 
-const [site, runner] = process.argv.slice(2);
+const [site, runner, ...more] = process.argv.slice(2);
+if (!site || !runner || more.length > 0) {
+    console.error(
+        `measure.mjs: takes the site's folder and the native sandbox-run, got ${
+            JSON.stringify(process.argv.slice(2))}\n` +
+        'usage: node bench/web/measure.mjs build-web build/tools/sandbox-run');
+    process.exit(2);
+}
 const frames = 600;
 const repeats = 5;
 

@@ -1,52 +1,73 @@
 #include "sandbox/keyscript.h"
 
-#include <charconv>
+#include <array>
+#include <optional>
 
+#include <commandline/count.h>
+#include <commandline/refusal.h>
 #include <scenes/input.h>
 
 namespace sandbox {
 
 namespace {
 
-std::optional<int> parsekey(std::string_view name) {
-    if (name == "d") return scenes::keyd;
-    if (name == "c") return scenes::keyc;
-    if (name == "space") return scenes::keyspace;
+struct NamedKey {
+    std::string_view name;
+    int key;
+};
+
+constexpr std::array<NamedKey, 3> namedkeys = {
+    {{"d", scenes::keyd}, {"c", scenes::keyc}, {"space", scenes::keyspace}}};
+
+std::optional<int> keyof(std::string_view name) {
+    for (const NamedKey& named : namedkeys) {
+        if (named.name == name) return named.key;
+    }
     return std::nullopt;
+}
+
+// A press's frame, a repeat's period and its last frame.
+constexpr commandline::Count pressframe{.minimum = 1};
+
+// "A:B" as A and B; nothing without a colon.
+std::optional<std::pair<std::string_view, std::string_view>> halves(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    return std::pair{text.substr(0, colon), text.substr(colon + 1)};
 }
 
 }  // namespace
 
-std::optional<int> parsecount(std::string_view text, int minimum) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < minimum) {
-        return std::nullopt;
-    }
-    return value;
+std::string presswords() {
+    std::vector<std::string_view> names;
+    for (const NamedKey& named : namedkeys) names.push_back(named.name);
+    return "a key press FRAME:KEY, FRAME " + pressframe.words() + " and KEY " +
+           commandline::oneof(names);
 }
 
-bool parsepresses(std::string_view list, KeyPresses& presses) {
+std::string repeatwords() {
+    return "a repeat P:U, P and U each " + pressframe.words();
+}
+
+std::string parsepresses(std::string_view list, KeyPresses& presses) {
     while (true) {
         const size_t comma = list.find(',');
         const std::string_view item = list.substr(0, comma);
-        const size_t colon = item.find(':');
-        if (colon == std::string_view::npos) return false;
-        const auto frame = parsecount(item.substr(0, colon), 1);
-        const auto key = parsekey(item.substr(colon + 1));
-        if (!frame || !key) return false;
+        const auto parts = halves(item);
+        const auto frame = parts ? pressframe.parse(parts->first) : std::nullopt;
+        const auto key = parts ? keyof(parts->second) : std::nullopt;
+        if (!frame || !key) return commandline::refusal(item, presswords());
         presses.emplace_back(*frame, *key);
-        if (comma == std::string_view::npos) return true;
+        if (comma == std::string_view::npos) return "";
         list.remove_prefix(comma + 1);
     }
 }
 
-bool repeatpresses(std::string_view pattern, KeyPresses& presses) {
-    const size_t colon = pattern.find(':');
-    if (colon == std::string_view::npos) return false;
-    const auto period = parsecount(pattern.substr(0, colon), 1);
-    const auto until = parsecount(pattern.substr(colon + 1), 1);
-    if (!period || !until) return false;
+std::string repeatpresses(std::string_view pattern, KeyPresses& presses) {
+    const auto parts = halves(pattern);
+    const auto period = parts ? pressframe.parse(parts->first) : std::nullopt;
+    const auto until = parts ? pressframe.parse(parts->second) : std::nullopt;
+    if (!period || !until) return commandline::refusal(pattern, repeatwords());
     const size_t written = presses.size();
     for (size_t i = 0; i < written; ++i) {
         const auto [frame, key] = presses[i];
@@ -56,7 +77,7 @@ bool repeatpresses(std::string_view pattern, KeyPresses& presses) {
             presses.emplace_back(later, key);
         }
     }
-    return true;
+    return "";
 }
 
 }  // namespace sandbox

@@ -1,8 +1,13 @@
 #include "sandbox/runoptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
+
+#include <commandline/count.h>
+#include <commandline/refusal.h>
 
 namespace sandbox {
 
@@ -41,54 +46,118 @@ std::optional<physics::Solver> parsesolver(std::string_view text) {
     return std::nullopt;
 }
 
+// A file's path, or a repeat that is read once every --keys list is.
+std::optional<std::string> verbatim(std::string_view text) {
+    return std::string(text);
+}
+
+// The options as the arguments are read, with what is checked once all are.
+struct Reading : Options {
+    std::optional<int> lastframe;       // --frames, which every run needs
+    std::optional<std::string> repeat;  // applied once every --keys list is read
+};
+
+// An option: its name, what its value must be in words (nothing for a
+// switch, which takes no value), and how its value is read, returning the
+// refusal of the value or an empty string.
+struct Option {
+    std::string_view name;
+    std::string takes;
+    std::function<std::string(std::string_view, Reading&)> read;
+};
+
+// A switch: on when it is given.
+Option switchof(std::string_view name, bool Options::*field) {
+    return {name, "", [field](std::string_view, Reading& reading) {
+                reading.*field = true;
+                return std::string();
+            }};
+}
+
+// An option whose value `parse` reads into `field`, or refuses with nothing.
+template <class Parse, class Field>
+Option valueof(std::string_view name, std::string takes, Parse parse, Field field) {
+    return {name, takes, [takes, parse, field](std::string_view value, Reading& reading) {
+                reading.*field = parse(value);
+                return reading.*field ? std::string() : commandline::refusal(value, takes);
+            }};
+}
+
+// An option whose value is a whole number in `count`'s range.
+template <class Field>
+Option countof(std::string_view name, commandline::Count count, Field field) {
+    return valueof(
+        name, count.words(), [count](std::string_view text) { return count.parse(text); }, field);
+}
+
+// Every option, in the order the usage lists them.
+std::vector<Option> optiontable() {
+    return {
+        countof("--frames", commandline::Count{.minimum = 0}, &Reading::lastframe),
+        {"--keys", presswords() + ", or several joined by commas",
+         [](std::string_view list, Reading& reading) {
+             return parsepresses(list, reading.presses);
+         }},
+        valueof("--repeat", repeatwords(), verbatim, &Reading::repeat),
+        valueof("--gravity", "two decimal numbers GX,GY", parsepair, &Reading::gravity),
+        switchof("--hash", &Options::hash),
+        switchof("--direct", &Options::direct),
+        switchof("--check", &Options::check),
+        valueof("--solver", "sequential or parallel", parsesolver, &Reading::solver),
+        countof("--threads", commandline::Count{.minimum = 0, .maximum = physics::maxthreads},
+                &Reading::threads),
+        countof("--substeps", commandline::Count{.minimum = 1, .maximum = physics::maxsubsteps},
+                &Reading::substeps),
+        valueof("--save", "a file's path", verbatim, &Reading::save),
+        valueof("--load", "a file's path", verbatim, &Reading::load),
+    };
+}
+
+const Option* find(const std::vector<Option>& table, std::string_view name) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [name](const Option& option) { return option.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+// The words for an option's refused value: "--threads: '-1' is not ...".
+std::string refused(std::string_view option, std::string_view refusal) {
+    return std::string(option) + ": " + std::string(refusal);
+}
+
 }  // namespace
 
-std::optional<Options> parseoptions(const std::vector<std::string>& arguments) {
-    Options options;
-    bool framesgiven = false;
-    std::optional<std::string> repeat;  // applied once every --keys list is read
+std::variant<Options, std::string> parseoptions(const std::vector<std::string>& arguments) {
+    const std::vector<Option> table = optiontable();
+    Reading reading;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool hasvalue = i + 1 < arguments.size();
-        if (argument == "--frames" && hasvalue) {
-            const auto frames = parsecount(arguments[++i], 0);
-            if (!frames) return std::nullopt;
-            options.frames = *frames;
-            framesgiven = true;
-        } else if (argument == "--keys" && hasvalue) {
-            if (!parsepresses(arguments[++i], options.presses)) return std::nullopt;
-        } else if (argument == "--hash") {
-            options.hash = true;
-        } else if (argument == "--direct") {
-            options.direct = true;
-        } else if (argument == "--check") {
-            options.check = true;
-        } else if (argument == "--solver" && hasvalue) {
-            options.solver = parsesolver(arguments[++i]);
-            if (!options.solver) return std::nullopt;
-        } else if (argument == "--threads" && hasvalue) {
-            options.threads = parsecount(arguments[++i], 0);
-            if (!options.threads || *options.threads > physics::maxthreads) return std::nullopt;
-        } else if (argument == "--substeps" && hasvalue) {
-            options.substeps = parsecount(arguments[++i], 1);
-            if (!options.substeps || *options.substeps > physics::maxsubsteps) return std::nullopt;
-        } else if (argument == "--repeat" && hasvalue) {
-            repeat = arguments[++i];
-        } else if (argument == "--gravity" && hasvalue) {
-            options.gravity = parsepair(arguments[++i]);
-            if (!options.gravity) return std::nullopt;
-        } else if (argument == "--save" && hasvalue) {
-            options.save = arguments[++i];
-        } else if (argument == "--load" && hasvalue) {
-            options.load = arguments[++i];
-        } else {
-            return std::nullopt;
+        const Option* option = find(table, argument);
+        if (!option) {
+            std::vector<std::string_view> names;
+            for (const Option& known : table) names.push_back(known.name);
+            return commandline::refusal(argument, "an option", names);
+        }
+        if (option->takes.empty()) {
+            option->read("", reading);
+        } else if (i + 1 == arguments.size()) {
+            return argument + " needs a value: " + option->takes;
+        } else if (std::string refusal = option->read(arguments[++i], reading); !refusal.empty()) {
+            return refused(argument, refusal);
         }
     }
-    if (!framesgiven) return std::nullopt;
+    if (!reading.lastframe) return "--frames is needed: " + find(table, "--frames")->takes;
     // A saved run carries its own settings.
-    if (options.load && options.gravity) return std::nullopt;
-    if (repeat && !repeatpresses(*repeat, options.presses)) return std::nullopt;
+    if (reading.load && reading.gravity) {
+        return "--gravity does not go with --load: a saved run keeps the gravity it was saved with";
+    }
+    if (reading.repeat) {
+        if (std::string refusal = repeatpresses(*reading.repeat, reading.presses);
+            !refusal.empty()) {
+            return refused("--repeat", refusal);
+        }
+    }
+    Options options = reading;
+    options.frames = *reading.lastframe;
     return options;
 }
 

@@ -3,10 +3,12 @@
 // Escape ends it.
 //   window             runs until Escape is held
 //   window --frames N  runs N frames, then prints what it drew
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
 
 #include <physics/physics.h>
 #include <platform/graphics.h>
@@ -33,11 +35,35 @@ void dropball(int id) {
     ball->color(120 + 5 * (id % 20), 180, 255);
 }
 
+// The frames of "--frames N", or why the arguments are not that.
+std::variant<int, std::string> framesasked(int argc, char** argv) {
+    const auto notanoption = [](std::string_view word) {
+        return "'" + std::string(word) + "' is not an option (--frames)";
+    };
+    if (std::string_view(argv[1]) != "--frames") return notanoption(argv[1]);
+    if (argc == 2) return std::string("--frames needs a value: a whole number from 0");
+    if (argc > 3) return notanoption(argv[3]);
+    const std::string_view count = argv[2];
+    int frames = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), frames);
+    if (error != std::errc() || end != count.data() + count.size() || frames < 0) {
+        return "--frames: '" + std::string(count) + "' is not a whole number from 0";
+    }
+    return frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = -1;  // until Escape
-    if (argc == 3 && std::strcmp(argv[1], "--frames") == 0) frames = std::atoi(argv[2]);
+    if (argc > 1) {
+        const auto asked = framesasked(argc, argv);
+        if (const std::string* refusal = std::get_if<std::string>(&asked)) {
+            std::fprintf(stderr, "window: %s\nusage: window [--frames N]\n", refusal->c_str());
+            return 2;
+        }
+        frames = std::get<int>(asked);
+    }
 
     platform::sdl::WindowSettings settings;
     settings.width = 640;

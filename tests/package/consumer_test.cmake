@@ -69,6 +69,15 @@ message(STATUS "${output}")
 run(${WORK_DIR}/custom-particle/custom-particle)
 message(STATUS "${output}")
 run_window(${WORK_DIR}/window/window)
+# Any other arguments it refuses, naming the one it cannot take, before it
+# opens a window.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/refusals.cmake)
+expect_refusals(${WORK_DIR}/window/window window
+  "--frames|x"      "--frames: 'x' is not a whole number from 0"
+  "--frames|-1"     "--frames: '-1' is not a whole number from 0"
+  "--frames"        "--frames needs a value: a whole number from 0"
+  "--frame|120"     "'--frame' is not an option (--frames)"
+  "--frames|1|--x"  "'--x' is not an option (--frames)")
 
 # The plain Makefile, through pkg-config alone: the pendulum with physics, and
 # the window example's program with physics-sdl, from beside it as in examples/.

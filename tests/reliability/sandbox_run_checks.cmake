@@ -1,14 +1,6 @@
-# The soak's options: a malformed --repeat pattern gets the usage message and
-# status 2, and a pattern repeats every press of every --keys list. (What
+# The soak's options: a pattern repeats every press of every --keys list.
+# (A malformed pattern is in sandbox_run_usage's table of refusals; what
 # --check finds is tested in worldcheck_test.cpp.)
-foreach(case "--repeat" "--repeat|0:10" "--repeat|5" "--repeat|5:" "--repeat|x:10" "--repeat|5:0")
-  string(REPLACE "|" ";" arguments "${case}")
-  execute_process(COMMAND ${RUNNER} --frames 3 ${arguments}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 2 OR NOT err MATCHES "^usage: sandbox-run --frames N")
-    message(FATAL_ERROR "'${case}': status ${status}, '${err}'")
-  endif()
-endforeach()
 
 # Two C presses repeated every 5 frames up to frame 12 (frames 1, 6, 11 and
 # 2, 7, 12) give six blocks; the same presses spelled out give the same world.

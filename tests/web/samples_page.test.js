@@ -73,6 +73,34 @@ test('every scene runs 300 frames without an error and shows something', async (
     }
 });
 
+// An address it cannot run is refused on the page, naming the word, its
+// value and what is allowed, and runs nothing.
+const refusedaddresses = [
+    {
+        query: 'scene=99&frames=10',
+        said: /^samples: scene: '99' is not a whole number from 0 to \d+\n/
+    },
+    {
+        query: 'scene=2x&frames=10',
+        said: /^samples: scene: '2x' is not a whole number from 0 to \d+\n/
+    },
+    {
+        query: 'scene=1&frames=-5',
+        said: /^samples: frames: '-5' is not a whole number from 0 to 2147483647\n/
+    },
+    {query: 'frames=10', said: /^samples: 'frames=10' is not scene=N&frames=F\n/},
+];
+for (const {query, said} of refusedaddresses) {
+    test(`the address ${query} is refused, saying what is allowed`, async () => {
+        const {page} = await open(browser, `${server.url}/index.html?${query}`);
+        const error = await textof(page, '#error');
+        assert.match(error, said);
+        assert.match(error, /usage: index\.html\[\?scene=N&frames=F\]$/);
+        assert.equal(await page.$eval('#done', (element) => element.textContent), '');
+        await page.close();
+    });
+}
+
 test('the panel pauses, steps, restarts and turns the scenes, by buttons and keys', async () => {
     const {page, errors} = await open(browser, `${server.url}/index.html`);
     await waitforframe(page, /\nframe [1-9]\d*\n/);

@@ -2,7 +2,7 @@
 // (sandbox.html?frames=N&keys=...&hash) write the same state hash as
 // sandbox-run with the same words, computed now by the native runner; a saved
 // run it refuses, or words it does not understand, reach the page as an
-// error message, not an abort.
+// error message that says what is wrong, not an abort.
 //   SITE=build-web RUNNER=build/tools/sandbox-run node --test sandbox_run.test.js
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -125,16 +125,53 @@ const refusals = [
         message: /saved after frame 250, beyond --frames 100/
     },
     {
-        name: 'a key it does not know',
-        words: ['--frames', '10', '--keys', '2:q'],
-        message: /^usage: sandbox-run --frames N/
-    },
-    {
         name: 'a save, which a page has no file for',
         words: ['--frames', '10', '--save', 'x.bin'],
         message: /no files to save/
     },
 ];
+// Words of the address it refuses: the message names the word and its
+// value and says what is allowed, in sandbox-run's words, then the usage.
+const press =
+    'a key press FRAME:KEY, FRAME a whole number from 1 to 2147483647 and KEY d, c or space';
+const refusedwords = [
+    {words: ['--frames', '10', '--keys', '2:q'], said: `--keys: '2:q' is not ${press}`},
+    {
+        words: ['--frames', '10', '--threads', '-1'],
+        said: `--threads: '-1' is not a whole number from 0 to 256`
+    },
+    {
+        words: ['--frames', '10', '--substeps', '100000'],
+        said: `--substeps: '100000' is not a whole number from 1 to 32`
+    },
+    {
+        words: ['--frames', '10', '--solver', 'fast'],
+        said: `--solver: 'fast' is not sequential or parallel`
+    },
+    {
+        words: ['--frames', '10', '--threads'],
+        said: '--threads needs a value: a whole number from 0 to 256'
+    },
+    {words: ['--frames', '10', '--bogus', '1'], said: `'--bogus' is not an option (--frames, `},
+    {words: [], said: '--frames is needed: a whole number from 0 to 2147483647'},
+    {
+        words: ['--frames', '10', '--load', 'saved.bin', '--gravity', '0,1'],
+        said: '--gravity does not go with --load'
+    },
+];
+for (const {words, said} of refusedwords) {
+    test(`refused, saying what is allowed: ${words.join(' ') || 'no --frames'}`, async () => {
+        // The hash first: an option last with no value has none, as on the command line.
+        const {page} = await open(browser, address(['--hash', ...words]));
+        const error = await textof(page, '#error');
+        assert.ok(error.startsWith(`sandbox: ${said}`), error);
+        assert.match(error, /\nusage: sandbox-run --frames N/);
+        assert.match(error, /without their dashes/);
+        assert.equal(await page.$eval('#hash', (element) => element.textContent), '');
+        await page.close();
+    });
+}
+
 for (const refusal of refusals) {
     test(`refused with a message: ${refusal.name}`, async () => {
         if (refusal.bytes) writeFileSync(join(scratch, refusal.file), refusal.bytes());

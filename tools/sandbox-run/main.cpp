@@ -17,41 +17,42 @@
 #include "particlestate.h"
 
 int main(int argc, char** argv) {
-    const auto options = sandbox::parseoptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options) {
-        std::fprintf(stderr, "%s\n", sandbox::usage);
+    const auto parsed = sandbox::parseoptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::string* refusal = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "sandbox-run: %s\n%s\n", refusal->c_str(), sandbox::usage);
         return 2;
     }
+    const sandbox::Options& options = std::get<sandbox::Options>(parsed);
 
     physics::initphysics();
     // No window: a recording backend stands in for one of the program's size.
     platform::RecordingBackend headless(scenes::sandbox::windowwidth,
                                         scenes::sandbox::windowheight);
     platform::ScopedBackend installed(headless);
-    auto started = sandbox::startrun(*options);
+    auto started = sandbox::startrun(options);
     if (const std::string* error = std::get_if<std::string>(&started)) {
         std::fprintf(stderr, "sandbox-run: %s\n", error->c_str());
         return 1;
     }
     sandbox::SavedRun run = std::get<sandbox::SavedRun>(std::move(started));
-    if (const std::string fault = sandbox::continuerun(run, *options); !fault.empty()) {
+    if (const std::string fault = sandbox::continuerun(run, options); !fault.empty()) {
         std::fprintf(stderr, "sandbox-run: %s\n", fault.c_str());
         return 1;
     }
-    if (options->save) {
-        const std::string error = sandbox::saverun(*options->save, run);
+    if (options.save) {
+        const std::string error = sandbox::saverun(*options.save, run);
         if (!error.empty()) {
             std::fprintf(stderr, "sandbox-run: %s\n", error.c_str());
             return 1;
         }
     }
 
-    if (options->hash) {
+    if (options.hash) {
         std::printf("%016" PRIx64 "\n", sandbox::statehash());
         return 0;
     }
     std::printf("frame %d verletcount %d constraintcount %d polysegcount %d nextid %d\n",
-                options->frames, physics::verletcount, physics::constraintcount,
+                options.frames, physics::verletcount, physics::constraintcount,
                 physics::polysegcount, run.scene.nextid);
     sandboxrun::printparticles(stdout);
     return 0;

@@ -3,7 +3,7 @@
 // command line, the browser's sandbox page from its address.
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,14 +12,20 @@ namespace sandbox {
 
 using KeyPresses = std::vector<std::pair<int, int>>;  // (frame, key code)
 
-// The whole text as a decimal number of at least `minimum`, or nothing.
-std::optional<int> parsecount(std::string_view text, int minimum);
+// What one press must be, in words: "a key press FRAME:KEY, FRAME a whole
+// number from 1 to ... and KEY d, c or space".
+std::string presswords();
 
-// Appends the presses of "F:K[,F:K...]"; false when the list is not understood.
-bool parsepresses(std::string_view list, KeyPresses& presses);
+// What a repeat must be, in words.
+std::string repeatwords();
 
-// "P:U": every press so far again P frames later, and so on up to frame U;
-// false when the pattern is not understood.
-bool repeatpresses(std::string_view pattern, KeyPresses& presses);
+// Appends the presses of "F:K[,F:K...]". Returns the refusal of the first
+// press not understood ("'100:q' is not a key press FRAME:KEY, ..."), or an
+// empty string.
+std::string parsepresses(std::string_view list, KeyPresses& presses);
+
+// "P:U": every press so far again P frames later, and so on up to frame U.
+// Returns the refusal of a pattern not understood, or an empty string.
+std::string repeatpresses(std::string_view pattern, KeyPresses& presses);
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <physics/settings.h>
@@ -13,22 +14,25 @@
 
 namespace sandbox {
 
+// Every member has an initializer, so that {.frames = 5} names only what it sets.
 struct Options {
     int frames = 0;
-    KeyPresses presses;
+    KeyPresses presses{};
     bool hash = false;
     bool direct = false;  // the reference pair search instead of the grid
     bool check = false;   // stop with status 1 at the first frame that leaves a bad particle
     // The solver, its threads and the sub-steps, in place of the world's.
-    std::optional<physics::Solver> solver;
-    std::optional<int> threads;
-    std::optional<int> substeps;
+    std::optional<physics::Solver> solver{};
+    std::optional<int> threads{};
+    std::optional<int> substeps{};
     // The world's gravity (units per step per step) in place of the sandbox's.
-    std::optional<std::pair<float, float>> gravity;
+    std::optional<std::pair<float, float>> gravity{};
     // Where to write the world and the run's state after the last frame.
-    std::optional<std::string> save;
+    std::optional<std::string> save{};
     // A saved run to go on from, in place of the sandbox's start-up.
-    std::optional<std::string> load;
+    std::optional<std::string> load{};
+
+    bool operator==(const Options&) const = default;
 };
 
 inline constexpr const char* usage =
@@ -40,7 +44,10 @@ inline constexpr const char* usage =
     "the run that was saved; --gravity is the saved run's with --load; --threads 0 uses every "
     "hardware thread and changes no result)";
 
-// The options, or nothing when the arguments are not understood.
-std::optional<Options> parseoptions(const std::vector<std::string>& arguments);
+// The options, or the words refusing the first argument not understood:
+// which option, the value given and what it allows ("--threads: '-1' is not
+// a whole number from 0 to 256"), an unknown option, a missing value, or
+// options that do not go together.
+std::variant<Options, std::string> parseoptions(const std::vector<std::string>& arguments);
 
 }  // namespace sandbox
