@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_ARGS ?=
 
-.PHONY: test demo samples bench docs web web-test bootstrap configure build clean
+.PHONY: test demo samples bench docs web web-test arm-check bootstrap configure build clean
 
 # A build that finds no tests fails rather than passing on nothing.
 test: build
@@ -42,6 +42,13 @@ web-test: web configure
 	cmake --build $(BUILD) --target sandbox-run
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -L web
 
+# The headless runner cross-built for 64-bit ARM (build-aarch64) and run under
+# qemu against the native runner of $(BUILD): the same state hashes.
+arm-check: configure
+	scripts/bootstrap --arm
+	cmake --build $(BUILD) --target sandbox-run
+	scripts/arm-check $(BUILD)/tools/sandbox-run
+
 bootstrap:
 	scripts/bootstrap
 
@@ -52,4 +59,4 @@ build: configure
 	cmake --build $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-web
+	rm -rf $(BUILD) build-web build-aarch64
