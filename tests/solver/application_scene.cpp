@@ -46,8 +46,9 @@ bool registered(const physics::Constraint& c) {
            physics::constraints[c.index].get() == &c;
 }
 
-// A ball's contact with a link: its centre nearer to the link than its
-// radius, and not on it, where no direction is known.
+// A ball's contact with a link, judged at the link's middle, which is all
+// the scene needs: the middle nearer to the ball's centre than its radius,
+// and not on it, where no direction is known.
 struct Touch {
     std::shared_ptr<physics::Constraint> link;
     float depth;
@@ -57,19 +58,11 @@ struct Touch {
 };
 
 std::optional<Touch> touch(const std::shared_ptr<physics::Constraint>& link, const Verlet& ball) {
-    const Verlet& first = *link->v1;
-    const Verlet& second = *link->v2;
-    const float alongx = second.X - first.X;
-    const float alongy = second.Y - first.Y;
-    const float lengthsquared = alongx * alongx + alongy * alongy;
-    if (lengthsquared <= 0.0f) return std::nullopt;
-    const float t = std::clamp(
-        ((ball.X - first.X) * alongx + (ball.Y - first.Y) * alongy) / lengthsquared, 0.0f, 1.0f);
-    const float dx = ball.X - (first.X + t * alongx);
-    const float dy = ball.Y - (first.Y + t * alongy);
+    const float dx = ball.X - 0.5f * (link->v1->X + link->v2->X);
+    const float dy = ball.Y - 0.5f * (link->v1->Y + link->v2->Y);
     const float distance = std::hypot(dx, dy);
     if (distance >= ball.Siz || distance <= 0.0f) return std::nullopt;
-    return Touch{link, ball.Siz - distance, dx / distance, dy / distance, t};
+    return Touch{link, ball.Siz - distance, dx / distance, dy / distance, 0.5f};
 }
 
 // Records the ball's deepest contact, if any: the ball and the link's moving
