@@ -9,6 +9,7 @@
 #include "physics/geometry.h"
 #include "physics/physicsimage.h"
 #include "physics/polyseg.h"
+#include "physics/query.h"
 #include "physics/registry.h"
 #include "physics/render.h"
 #include "physics/settings.h"
