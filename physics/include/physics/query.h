@@ -36,11 +36,11 @@ struct QueryFilter {
 struct RayHit {
     std::shared_ptr<Verlet> particle;  ///< the particle met, or null
     std::shared_ptr<Polyseg> segment;  ///< the segment met, or null
-    float x = 0.0f;                    ///< the point met (world units)
-    float y = 0.0f;
-    float normalx = 0.0f;  ///< unit normal of what was met there, against the ray
-    float normaly = 0.0f;
-    float fraction = 0.0f;  ///< how far along the ray: 0 at its start, 1 at its end
+    float x = 0.0f;                    ///< the point met, x (world units)
+    float y = 0.0f;                    ///< the point met, y
+    float normalx = 0.0f;              ///< unit normal of what was met there, against the ray: x
+    float normaly = 0.0f;              ///< the normal's y
+    float fraction = 0.0f;             ///< how far along the ray: 0 at its start, 1 at its end
 };
 
 /// The world as it stood when the query was made, ready for any number of
@@ -68,7 +68,10 @@ public:
     /// `Broadphase::direct`).
     explicit WorldQuery(Broadphase search = Broadphase::grid);
     ~WorldQuery();
+    /// Takes over another query's copy of the world; the other may then only
+    /// be assigned to or destroyed.
     WorldQuery(WorldQuery&&) noexcept;
+    /// Takes over another query's copy of the world.
     WorldQuery& operator=(WorldQuery&&) noexcept;
 
     /// Reads the world again, as it stands now.
