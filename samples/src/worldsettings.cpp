@@ -32,6 +32,9 @@ std::vector<Control> worldsettings() {
                    {Broadphase::direct, "direct"}),
             choice("solver", physics::solver, {Solver::sequential, "sequential"},
                    {Solver::parallel, "parallel"}),
+            onoff("sleep", physics::sleepislands),
+            numberslider("sleep speed", physics::sleepspeed, 0.0f, 0.1f),
+            wholeslider("sleep steps", physics::sleepsteps, 1, 120),
             // They change no result, only the step's time.
             wholeslider("threads (0: all)", physics::threads, 0, hardwarethreads())};
 }

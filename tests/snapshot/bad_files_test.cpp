@@ -92,6 +92,34 @@ constexpr uint32_t particletypebit = 1u << 26;
 constexpr uint32_t constraintfirstbit = 1u << 1;
 constexpr uint32_t constraintcaindexbit = 1u << 9;
 constexpr uint32_t pictureimagebit = 1u << 1;
+constexpr uint32_t restxbit = 1u << 0;
+constexpr uint32_t restislandbit = 1u << 5;
+constexpr uint32_t restkeptbit = 1u << 12;
+
+// The sleep section up to its particles' rows: the next island, the world's
+// row no different from zeros, no kept exclusions, and the count of rows.
+Encoder sleepbefore(uint32_t particles) {
+    return Encoder().varint(1).varint(0).varint(0).varint(particles);
+}
+
+// The sleep section's rows for every live particle: row `at` as given, the
+// others like the rows before them.
+Bytes sleeprows(int32_t at, const Encoder& row) {
+    Encoder body = sleepbefore(static_cast<uint32_t>(verletcount));
+    for (int32_t i = 0; i < verletcount; ++i) body.raw(i == at ? row.bytes() : Bytes{0});
+    return body.bytes();
+}
+
+int32_t firstfixed() {
+    int32_t fixed = 0;
+    while (verlets[fixed]->active == 1) ++fixed;
+    return fixed;
+}
+
+// The sleep section's body made when the file is, for the world then.
+std::function<Bytes(const Bytes&)> withsleep(std::function<Bytes()> body) {
+    return [body](const Bytes& good) { return withbody("SLEP", body())(good); };
+}
 
 const BadFile badfiles[] = {
     {"cut to ten bytes", cut([](const Bytes&) { return 10; }), "header", "fewer than"},
@@ -111,7 +139,7 @@ const BadFile badfiles[] = {
      },
      "particles", "early"},
     {"a wrong magic number", changed([](Bytes& b) { b[1] ^= 0x20; }), "header", "magic"},
-    {"a newer version", changed([](Bytes& b) { b = reseal((b[8] = 2, b)); }), "header", "newer"},
+    {"a newer version", changed([](Bytes& b) { b = reseal((b[8] = 3, b)); }), "header", "newer"},
     {"version 0", changed([](Bytes& b) { b = reseal((b[8] = 0, b)); }), "header", "version 0"},
     {"a wrong checksum", changed([](Bytes& b) { b.back() ^= 1; }), "checksum", "damaged"},
     {"a byte of a particle changed", changed([](Bytes& b) { b[bodyat(b, "PART") + 40] ^= 4; }),
@@ -224,6 +252,17 @@ const BadFile badfiles[] = {
     {"a negative maxdiameter",
      withbody("SETS", Encoder().varint(1).name("maxdiameter").word(0xffffffffu).bytes()),
      "settings", "maxdiameter is negative"},
+    {"a next island of 0", withbody("SLEP", Encoder().varint(0).bytes()), "sleep",
+     "a next island of 0"},
+    {"a sleep section for none of the live particles", withbody("SLEP", sleepbefore(0).bytes()),
+     "sleep", "0 resting particles for"},
+    {"a kept mark of 2", withsleep([] { return sleeprows(0, Encoder().varint(restkeptbit).difference(2)); }), "sleep",
+     "particle 0: a kept mark of 2"},
+    {"kept fields with nothing kept",
+     withsleep([] { return sleeprows(0, Encoder().varint(restxbit).word(0x3f800000u)); }),
+     "sleep", "particle 0: kept fields, but nothing kept"},
+    {"a sleeping fixed particle", withsleep([] { return sleeprows(firstfixed(), Encoder().varint(restislandbit).difference(1)); }),
+     "sleep", "sleeps, but its active is 0"},
     {"a particle type the hooks do not register",
      withbody("TYPE", Encoder().varint(1).name("balloon").bytes()), "particle types",
      "'balloon' is not among the hooks' particle types"},

@@ -266,6 +266,29 @@ TEST_F(Snapshots, AValueTheFileDoesNotHoldTakesItsStartValue) {
     EXPECT_EQ(damping, 0.998f);
 }
 
+// A file of version 1, written before particles could sleep, has no sleep
+// section: it restores the same world, every particle awake, which steps
+// and draws as the saved one would have.
+TEST_F(Snapshots, AFileOfVersionOneRestoresEveryParticleAwake) {
+    world.build();
+    stepphysics(stepsbefore);
+    const std::vector<std::uint8_t> saved = saveworld(world.hooks());
+    const std::vector<std::string> atsave = accountofworld(world.names());
+    const Outcome expected = continueworld(world, backend);
+
+    SnapshotFile older = SnapshotFile::split(saved);
+    older.header[8] = 1;
+    std::erase_if(older.sections, [](const auto& section) { return section.tag == "SLEP"; });
+    ASSERT_EQ(older.sections.size(), 11u);
+    buildotherworld();
+    restoreworld(older.seal(), world.hooks());
+    EXPECT_EQ(firstdifference(atsave, accountofworld(world.names())), "");
+    EXPECT_EQ(sleepingparticles(), 0);
+    const Outcome actual = continueworld(world, backend);
+    EXPECT_EQ(firstdifference(expected.account, actual.account), "");
+    EXPECT_TRUE(expected.drawing == actual.drawing) << "the drawing passes drew differently";
+}
+
 TEST_F(Snapshots, ARestoredWorldIsInitialisedWithoutAnything) {
     const std::vector<std::uint8_t> empty = saveworld();
     shutdownphysics();

@@ -13,6 +13,7 @@
 #include "physics/registry.h"
 #include "physics/render.h"
 #include "physics/settings.h"
+#include "physics/sleep.h"
 #include "physics/snapshot.h"
 #include "physics/snapshothooks.h"
 #include "physics/solver.h"

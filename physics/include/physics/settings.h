@@ -113,6 +113,23 @@ PHYSICS_API extern Solver solver;
 /// and after shutdownphysics.
 PHYSICS_API extern int32_t threads;
 
+// Sleep (sleep.h). Off at program start, which gives the written step to
+// the bit; on, a pile that has come to rest costs almost nothing.
+
+/// Non-zero: an island of particles (those joined by constraints or
+/// touching one another) that has stayed still for `sleepsteps` steps
+/// sleeps, and is neither integrated, pushed nor relaxed until something
+/// wakes it. 0 at program start; set back to 0, every island wakes at the
+/// next step.
+PHYSICS_API extern int32_t sleepislands;
+/// The speed below which a particle counts as still (world units per step),
+/// measured over a whole step. 0.05 at program start.
+PHYSICS_API extern float sleepspeed;
+/// How many steps in a row every particle of an island must have been still
+/// before the island sleeps (values below 1 count as 1). 30 at program start,
+/// half a second at 60 steps a second.
+PHYSICS_API extern int32_t sleepsteps;
+
 // Working ranges of the counts. A step runs contact passes and sub-steps
 // above their bounds as the bounds: they are the engine's own quality
 // settings, and no value of them makes a step run for ever. Relaxation passes

@@ -42,6 +42,7 @@ struct StepProfile {
     double particles = 0.0;    ///< updateverlets: integration and the particle pass
     double constraints = 0.0;  ///< relaxconstraints
     double segments = 0.0;     ///< collidepolysegs
+    double sleep = 0.0;        ///< waking islands and putting them to sleep (sleep.h)
 };
 /// The time the last stepphysics call spent in each pass.
 PHYSICS_API extern StepProfile steptimes;

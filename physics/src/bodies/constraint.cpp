@@ -4,6 +4,7 @@
 
 #include "physics/verlet.h"
 
+#include "sleep/sleepstate.h"
 #include "world/preconditions.h"
 #include "world/registryedits.h"
 
@@ -35,6 +36,7 @@ std::shared_ptr<Constraint> Constraint::Create(std::shared_ptr<Verlet> first,
         detail::registerrecord(solidconstraints, solidcount, constraintgrowth, constraint,
                                &Constraint::caindex);
     }
+    detail::sleepstate().linkchanged(*constraint);
     return constraint;
 }
 
@@ -51,7 +53,9 @@ int32_t Constraint::show() {
 int32_t Constraint::remove() {
     // The freed position keeps the moved constraint: the relaxation, walking
     // up to the count it read before removing, meets it there again.
-    detail::swapremove(constraints, constraintcount, *this, true);
+    if (detail::swapremove(constraints, constraintcount, *this, true)) {
+        detail::sleepstate().linkchanged(*this);
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "physics/verlet.h"
 
+#include "sleep/sleepstate.h"
 #include "world/preconditions.h"
 #include "world/registryedits.h"
 
@@ -28,6 +29,7 @@ std::shared_ptr<Polyseg> Polyseg::Create(float x1, float y1, float x2, float y2,
     segment->v1 = Verlet::Create(x1, y1, 0.0f, 1.0f, id, 0, 0.0f, 0.0f, 0.0f);
     segment->v2 = Verlet::Create(x2, y2, 0.0f, 1.0f, id, 0, 0.0f, 0.0f, 0.0f);
     detail::registerrecord(polysegs, polysegcount, polyseggrowth, segment, &Polyseg::index);
+    detail::sleepstate().segmentadded();
     segment->ID = id;
     return segment;
 }
@@ -58,7 +60,10 @@ int32_t Polyseg::ChangeID(int32_t id) {
 }
 
 int32_t Polyseg::remove() {
-    detail::swapremove(polysegs, polysegcount, *this, false);
+    const int32_t position = index;
+    if (detail::swapremove(polysegs, polysegcount, *this, false)) {
+        detail::sleepstate().segmentremoved(position, *this);
+    }
     return 0;
 }
 

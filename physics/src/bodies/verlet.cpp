@@ -1,5 +1,6 @@
 #include "physics/verlet.h"
 
+#include "sleep/sleepstate.h"
 #include "truncate.h"
 #include "world/preconditions.h"
 #include "world/registryedits.h"
@@ -22,6 +23,7 @@ void Verlet::initialise(const std::shared_ptr<Verlet>& particle, float x, float 
     particle->friccr = friction;
     particle->hidden = 1;
     detail::registerrecord(verlets, verletcount, verletgrowth, particle, &Verlet::index);
+    detail::sleepstate().particleadded();
 
     const float diameter = 2.0f * radius;
     if (diameter > static_cast<float>(maxdiameter)) {
@@ -140,7 +142,10 @@ int32_t Verlet::alpha(float a) {
 }
 
 int32_t Verlet::remove() {
-    detail::swapremove(verlets, verletcount, *this, false);
+    const int32_t position = index;
+    if (detail::swapremove(verlets, verletcount, *this, false)) {
+        detail::sleepstate().particleremoved(position, *this);
+    }
     return 0;
 }
 

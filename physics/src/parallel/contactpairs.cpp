@@ -7,6 +7,7 @@
 #include "physics/settings.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
+#include "sleep/sleepstate.h"
 #include "workers/blocks.h"
 #include "workers/workers.h"
 
@@ -32,8 +33,9 @@ std::pair<float, float> span(float from, float move, float reach) {
 
 }  // namespace
 
-void ContactPairs::find(Workers& workers, int32_t partsafter) {
-    makeboxes(workers, static_cast<float>(partsafter));
+void ContactPairs::find(Workers& workers, int32_t partsafter, const SleepState* sleep,
+                        PairsFor purpose) {
+    makeboxes(workers, static_cast<float>(partsafter), sleep, purpose);
     shapegrid();
     findranges(workers);
     file();
@@ -51,7 +53,8 @@ void ContactPairs::find(Workers& workers, int32_t partsafter) {
     }
 }
 
-void ContactPairs::makeboxes(Workers& workers, float partsafter) {
+void ContactPairs::makeboxes(Workers& workers, float partsafter, const SleepState* sleep,
+                             PairsFor purpose) {
     const int32_t count = verletcount;
     boxes_.resize(static_cast<size_t>(count));
     ids_.resize(boxes_.size());
@@ -65,10 +68,15 @@ void ContactPairs::makeboxes(Workers& workers, float partsafter) {
             const auto [top, bottom] = span(v.Y, (v.Y - v.OY) * partsafter, reach);
             boxes_[i] = {left, top, right, bottom};
             ids_[i] = v.ID;
-            moves_[i] = v.active == 1 ? 1 : 0;
-            filed_[i] =
-                v.ghost == 0 && finite(left) && finite(right) && finite(top) && finite(bottom) ? 1
-                                                                                               : 0;
+            const bool asleep = sleep != nullptr && sleep->sleeps(i);
+            const bool islands = purpose == PairsFor::islands;
+            const bool moves = islands ? !asleep : v.active == 1;
+            const bool files = islands ? v.active == 1 : !asleep;
+            moves_[i] = moves ? 1 : 0;
+            filed_[i] = files && v.ghost == 0 && finite(left) && finite(right) && finite(top) &&
+                                finite(bottom)
+                            ? 1
+                            : 0;
         }
     });
 }

@@ -8,7 +8,10 @@
 // takes it in the step's remaining parts, grown by a quarter of its radius
 // for the pushes it meets on the way. Two particles whose boxes overlap make a pair
 // when they can collide at all (neither a ghost, different IDs, not
-// excluded) and at least one of them moves. The boxes are filed in a grid
+// excluded) and at least one of them moves. Sleeping particles
+// (sleep/sleepstate.h) are left out of the solver's pairs; the search for
+// islands files only the particles that can sleep, the sleeping ones as
+// still, so that its pairs are those with an awake particle. The boxes are filed in a grid
 // whose cells are about the size of a box, each box in every cell it
 // reaches, so large and small particles mix without a cell sized for the
 // largest; a pair is kept only in the cell holding the corner where both
@@ -22,7 +25,11 @@
 
 namespace physics::detail {
 
+class SleepState;
 class Workers;
+
+// Whom a search pairs: the solver's contacts, or the islands' (see above).
+enum class PairsFor { solver, islands };
 
 // Two particles by registry position, first < second.
 struct ParticlePair {
@@ -33,8 +40,9 @@ struct ParticlePair {
 class ContactPairs {
 public:
     // Finds the pairs among the registered particles as they stand, with
-    // `partsafter` parts of the step still to come.
-    void find(Workers& workers, int32_t partsafter);
+    // `partsafter` parts of the step still to come; `sleep` is null when
+    // no particle sleeps.
+    void find(Workers& workers, int32_t partsafter, const SleepState* sleep, PairsFor purpose);
     const std::vector<ParticlePair>& pairs() const { return pairs_; }
 
 private:
@@ -44,7 +52,7 @@ private:
         float right;
         float bottom;
     };
-    void makeboxes(Workers& workers, float partsafter);
+    void makeboxes(Workers& workers, float partsafter, const SleepState* sleep, PairsFor purpose);
     void shapegrid();
     void findranges(Workers& workers);
     void file();
@@ -54,8 +62,9 @@ private:
     std::vector<Box> boxes_;
     std::vector<CellRange> ranges_;  // the cells of each box; none when it is not filed
     std::vector<int32_t> ids_;
-    // Per particle: whether it is filed at all (not a ghost, a number), and
-    // whether it moves (active 1).
+    // Per particle: whether it is filed at all (not a ghost, a number, and
+    // as the purpose asks), and whether it moves (the solver's: active 1;
+    // the islands': awake).
     std::vector<uint8_t> filed_;
     std::vector<uint8_t> moves_;
 

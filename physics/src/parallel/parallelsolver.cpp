@@ -19,6 +19,7 @@
 #include "solver/relaxation.h"
 #include "solver/segmentpass.h"
 #include "workers/blocks.h"
+#include "world/registered.h"
 
 namespace physics::detail {
 
@@ -59,8 +60,8 @@ void bycolour(Workers& workers, const Colouring& colouring, Each each) {
 // A constraint's end by its registry position; unnamed when it is not
 // registered, so that its constraints are relaxed apart.
 int32_t positionof(const Verlet& v) {
-    const bool registered = v.index >= 0 && v.index < verletcount && verlets[v.index].get() == &v;
-    return registered ? v.index : Colouring::unnamed;
+    static_assert(Colouring::unnamed == notregistered);
+    return registeredposition(v);
 }
 
 }  // namespace
@@ -77,11 +78,10 @@ Workers& ParallelSolver::workersforstep() {
 }
 
 void ParallelSolver::integrate(const StepContext& context) {
-    Workers& workers = *context.workers;
-    integrateandmark(workers, context.motion);
+    integrateandmark(context);
     marked_ = true;
     if (context.part == 0 || paired_ != verletcount) {
-        findpairs(workers, context.parts - 1 - context.part);
+        findpairs(context, context.parts - 1 - context.part);
     }
 }
 
@@ -89,7 +89,7 @@ void ParallelSolver::integrate(const StepContext& context) {
 // records, and the copies are packed.
 void ParallelSolver::pair(const StepContext& context, Friction friction) {
     Workers& workers = *context.workers;
-    if (!marked_) marktakers(workers);
+    if (!marked_) marktakers(context);
     marked_ = false;
     const std::vector<ParticlePair>& pairs = contacts_.pairs();
     bycolour(workers, paircolours_, [&](int32_t k) {
@@ -100,8 +100,9 @@ void ParallelSolver::pair(const StepContext& context, Friction friction) {
             pushapart(states_[pair.second], states_[pair.first], friction);
         }
     });
-    forall(workers, verletcount, particlesperblock,
-           [this](int32_t i) { states_[i].writeback(*verlets[i]); });
+    forall(workers, verletcount, particlesperblock, [this, &context](int32_t i) {
+        if (!context.sleeps(i)) states_[i].writeback(*verlets[i]);
+    });
 }
 
 void ParallelSolver::relax(const StepContext& context) {
@@ -110,7 +111,9 @@ void ParallelSolver::relax(const StepContext& context) {
     constraintcolours_.begin(verletcount);
     for (int32_t k = 0; k < count; ++k) {
         const Constraint& c = *constraints[k];
-        if (hasends(c)) constraintcolours_.add(k, positionof(*c.v1), positionof(*c.v2));
+        if (hasends(c) && !context.linkasleep(c)) {
+            constraintcolours_.add(k, positionof(*c.v1), positionof(*c.v2));
+        }
     }
     eachrelaxationpass(context.iterations, [&](bool finalpass, bool) {
         bycolour(*context.workers, constraintcolours_,
@@ -118,7 +121,8 @@ void ParallelSolver::relax(const StepContext& context) {
     });
     std::vector<std::shared_ptr<Constraint>> broken;
     for (int32_t k = 0; k < count; ++k) {
-        if (hasends(*constraints[k]) && constraints[k]->setremove != 0) {
+        const Constraint& c = *constraints[k];
+        if (hasends(c) && !context.linkasleep(c) && c.setremove != 0) {
             broken.push_back(constraints[k]);
         }
     }
@@ -129,8 +133,8 @@ void ParallelSolver::collidesegments(const StepContext& context, Friction fricti
     collidesegmentsonworkers(context, friction);
 }
 
-void ParallelSolver::findpairs(Workers& workers, int32_t partsafter) {
-    contacts_.find(workers, partsafter);
+void ParallelSolver::findpairs(const StepContext& context, int32_t partsafter) {
+    contacts_.find(*context.workers, partsafter, context.sleep, PairsFor::solver);
     paired_ = verletcount;
     const std::vector<ParticlePair>& pairs = contacts_.pairs();
     paircolours_.begin(paired_);
@@ -150,14 +154,21 @@ void ParallelSolver::findpairs(Workers& workers, int32_t partsafter) {
 // as it is integrated. A type with its own update may read or write
 // anything, so those run after, on this thread, in registry order, and are
 // marked then; should one add or remove particles, the pairs are found again.
-void ParallelSolver::integrateandmark(Workers& workers, const std::optional<Motion>& motion) {
-    const IntegratingPart integrating(motion);
+// A sleeping particle is neither integrated nor a taker.
+void ParallelSolver::integrateandmark(const StepContext& context) {
+    Workers& workers = *context.workers;
+    const IntegratingPart integrating(context.motion);
     const int32_t count = verletcount;
     derived_.resize(static_cast<size_t>(count));
     takers_.resize(static_cast<size_t>(count));
     states_.resize(static_cast<size_t>(count));
     std::atomic<bool> anyderived = false;
     forall(workers, count, particlesperblock, [&](int32_t i) {
+        if (context.sleeps(i)) {
+            derived_[i] = 0;
+            takers_[i] = 0;
+            return;
+        }
         Verlet& v = *verlets[i];
         derived_[i] = typeid(v) != typeid(Verlet) ? 1 : 0;
         if (derived_[i] != 0) {
@@ -174,7 +185,7 @@ void ParallelSolver::integrateandmark(Workers& workers, const std::optional<Moti
     }
     // An update that added or removed particles leaves other positions to mark.
     if (verletcount != count) {
-        marktakers(workers);
+        marktakers(context);
         return;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -182,14 +193,21 @@ void ParallelSolver::integrateandmark(Workers& workers, const std::optional<Moti
     }
     // Such an update may also have moved particles marked before it, whose
     // copies the pairs would push and write back over the move.
-    forall(workers, count, particlesperblock,
-           [this](int32_t i) { states_[i] = PartnerState::of(*verlets[i]); });
+    forall(workers, count, particlesperblock, [this, &context](int32_t i) {
+        if (!context.sleeps(i)) states_[i] = PartnerState::of(*verlets[i]);
+    });
 }
 
-void ParallelSolver::marktakers(Workers& workers) {
+void ParallelSolver::marktakers(const StepContext& context) {
     takers_.resize(static_cast<size_t>(verletcount));
     states_.resize(static_cast<size_t>(verletcount));
-    forall(workers, verletcount, particlesperblock, [this](int32_t i) { mark(i); });
+    forall(*context.workers, verletcount, particlesperblock, [this, &context](int32_t i) {
+        if (context.sleeps(i)) {
+            takers_[i] = 0;
+        } else {
+            mark(i);
+        }
+    });
 }
 
 // A particle's turn as the sequential pass takes it; a taken ghost pairs

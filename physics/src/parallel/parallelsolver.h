@@ -14,7 +14,7 @@
 //   5. meets the segments, every particle at once;
 // and marks, then runs 3 and 5 again, for each further contact pass. Every
 // order is fixed by registry positions, so the results never depend on the
-// threads.
+// threads. A sleeping particle and its constraints take no part in any.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +42,9 @@ public:
     void collidesegments(const StepContext& context, Friction friction) override;
 
 private:
-    void findpairs(Workers& workers, int32_t partsafter);
-    void integrateandmark(Workers& workers, const std::optional<Motion>& motion);
-    void marktakers(Workers& workers);
+    void findpairs(const StepContext& context, int32_t partsafter);
+    void integrateandmark(const StepContext& context);
+    void marktakers(const StepContext& context);
     void mark(int32_t i);
 
     std::unique_ptr<Workers> workers_;

@@ -11,7 +11,9 @@ namespace physics::detail {
 // As PNG's: a high byte, a name, and line ends and an end-of-file mark that a
 // text-mode transfer would change.
 inline constexpr std::array<uint8_t, 8> snapshotmagic{0x89, 'V', 'S', 'N', '\r', '\n', 0x1a, '\n'};
-inline constexpr uint32_t snapshotversion = 1;
+// Version 2 added the sleep section; a reader of version 2 reads version 1
+// too, every particle awake.
+inline constexpr uint32_t snapshotversion = 2;
 // Magic, version; the CRC-32 of everything before it closes the file.
 inline constexpr size_t snapshotheadersize = snapshotmagic.size() + 4;
 inline constexpr size_t snapshotchecksumsize = 4;
@@ -27,16 +29,18 @@ enum class Section : uint8_t {
     contacts,
     pictures,
     exclusions,
+    sleep,
     application,
 };
 
 struct SectionName {
     std::array<char, 4> tag;  // in the file
     const char* name;         // in messages
+    uint32_t since = 1;       // the first version that has it
 };
 
 // In file order.
-inline constexpr std::array<SectionName, 11> sections{{
+inline constexpr std::array<SectionName, 12> sections{{
     {{'S', 'E', 'T', 'S'}, "settings"},
     {{'T', 'Y', 'P', 'E'}, "particle types"},
     {{'I', 'M', 'G', 'S'}, "images"},
@@ -47,6 +51,7 @@ inline constexpr std::array<SectionName, 11> sections{{
     {{'C', 'O', 'N', 'T'}, "contact records"},
     {{'P', 'I', 'C', 'S'}, "constraint images"},
     {{'E', 'X', 'C', 'L'}, "exclusions"},
+    {{'S', 'L', 'E', 'P'}, "sleep", 2},
     {{'A', 'P', 'P', 'L'}, "application data"},
 }};
 

@@ -29,7 +29,7 @@ void readapplication(ByteReader& in, const SnapshotHooks&, SnapshotReading& read
 constexpr std::array<SectionReader, detail::sections.size()> sectionreaders{
     detail::readsettings,    detail::readtypes,      detail::readimages, detail::readparticles,
     detail::readconstraints, detail::readsegments,   detail::readareas,  detail::readcontacts,
-    detail::readpictures,    detail::readexclusions, readapplication,
+    detail::readpictures,    detail::readexclusions, detail::readsleep,  readapplication,
 };
 
 uint32_t littleendian(std::span<const uint8_t> p) {
@@ -42,7 +42,8 @@ std::string printable(std::span<const uint8_t> tag) {
     return text;
 }
 
-void readheader(std::span<const uint8_t> bytes) {
+// Returns the file's version.
+uint32_t readheader(std::span<const uint8_t> bytes) {
     constexpr size_t frame = detail::snapshotheadersize + detail::snapshotchecksumsize;
     if (bytes.size() < frame) {
         throw SnapshotError("header", decimal(bytes.size()) + " bytes, fewer than the " +
@@ -57,6 +58,7 @@ void readheader(std::span<const uint8_t> bytes) {
                                           decimal(detail::snapshotversion) + " this engine reads");
     }
     if (version == 0) throw SnapshotError("header", "version 0, which no engine writes");
+    return version;
 }
 
 void readchecksum(std::span<const uint8_t> bytes) {
@@ -70,11 +72,13 @@ void readchecksum(std::span<const uint8_t> bytes) {
     }
 }
 
-void readsections(std::span<const uint8_t> body, const SnapshotHooks& hooks,
+// The sections of the file's version, each in its place.
+void readsections(std::span<const uint8_t> body, uint32_t version, const SnapshotHooks& hooks,
                   SnapshotReading& reading) {
     size_t position = 0;
     for (size_t s = 0; s < detail::sections.size(); ++s) {
         const detail::SectionName& expected = detail::sections[s];
+        if (expected.since > version) continue;
         ByteReader frame(body.subspan(position), expected.name);
         const std::span<const uint8_t> tag = frame.bytes(expected.tag.size());
         if (!std::equal(tag.begin(), tag.end(), expected.tag.begin())) {
@@ -116,11 +120,11 @@ std::shared_ptr<T> resolve(const std::vector<std::shared_ptr<T>>& records, uint3
 
 SnapshotReader::SnapshotReader(std::span<const uint8_t> bytes, const SnapshotHooks& hooks)
     : state_(std::make_unique<SnapshotReading>()) {
-    readheader(bytes);
+    const uint32_t version = readheader(bytes);
     readchecksum(bytes);
     const size_t bodysize =
         bytes.size() - detail::snapshotheadersize - detail::snapshotchecksumsize;
-    readsections(bytes.subspan(detail::snapshotheadersize, bodysize), hooks, *state_);
+    readsections(bytes.subspan(detail::snapshotheadersize, bodysize), version, hooks, *state_);
 }
 
 SnapshotReader::~SnapshotReader() = default;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "physics/polyseg.h"
 #include "physics/snapshot.h"
 #include "physics/verlet.h"
+#include "sleep/sleepstate.h"
 #include "snapshot/bytes.h"
 #include "snapshot/worldvalues.h"
 
@@ -31,6 +33,16 @@ struct ReadTable {
     std::vector<std::shared_ptr<T>> records;
     Registry<T> registry;
     int32_t count = 0;
+};
+
+// The world's sleep (sleep/sleepstate.h), for every live particle and segment.
+struct SleepReading {
+    std::vector<ParticleRest> particles;
+    std::vector<SegmentRest> segments;
+    WorldRest world;
+    std::vector<int32_t> wakings;
+    std::vector<Mover> movers;
+    int32_t nextisland = 1;
 };
 
 struct SnapshotReading {
@@ -50,6 +62,9 @@ struct SnapshotReading {
     ReadTable<IDexc> exclusions;
     std::list<std::shared_ptr<IDexc>> exclusionlist;
 
+    // The sleep section's; none from a file of version 1.
+    std::optional<SleepReading> sleep;
+
     std::vector<uint8_t> applicationdata;
     bool restored = false;
 };
@@ -65,5 +80,6 @@ void readareas(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& read
 void readcontacts(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
 void readpictures(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
 void readexclusions(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
+void readsleep(ByteReader& in, const SnapshotHooks& hooks, SnapshotReading& reading);
 
 }  // namespace physics::detail

@@ -4,6 +4,7 @@
 
 #include "physics/step.h"
 #include "physics/world.h"
+#include "sleep/sleepstate.h"
 #include "snapshot/reading.h"
 #include "world/clearworld.h"
 
@@ -39,6 +40,14 @@ void SnapshotReader::restore() {
     install(reading.contacts, ccollides, ccollidecount);
     imagelist.swap(reading.imagelist);
     exclusionlist.swap(reading.exclusionlist);
+    if (reading.sleep) {
+        detail::SleepReading& sleep = *reading.sleep;
+        detail::sleepstate().install(std::move(sleep.particles), std::move(sleep.segments),
+                                     std::move(sleep.world), std::move(sleep.wakings),
+                                     std::move(sleep.movers), sleep.nextisland);
+    } else {
+        detail::sleepstate().sync();  // every particle awake, nothing kept
+    }
 }
 
 }  // namespace physics

@@ -4,6 +4,7 @@
 #include "snapshot/decimal.h"
 #include "snapshot/format.h"
 #include "snapshot/layouts.h"
+#include "snapshot/sleepsection.h"
 #include "snapshot/worldvalues.h"
 #include "snapshot/writing.h"
 
@@ -193,6 +194,10 @@ void writesnapshot(const SnapshotWriting& writing, const SnapshotNames& names,
     writecontacts(out, writing);
     writepictures(out, writing, names);
     writeexclusions(out, writing);
+    {
+        SectionFrame frame(out, Section::sleep);
+        writesleep(out);
+    }
     {
         SectionFrame frame(out, Section::application);
         out.bytes(applicationdata);

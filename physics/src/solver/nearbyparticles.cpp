@@ -6,6 +6,7 @@
 #include "particlepair.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
+#include "sleep/sleepstate.h"
 
 namespace physics::detail {
 
@@ -31,10 +32,13 @@ bool maypair(const Verlet& v) {
 
 }  // namespace
 
-void NearbyParticles::prepare() {
+void NearbyParticles::prepare(const SleepState* sleep) {
     const int32_t count = verletcount;
+    const auto asleep = [sleep](int32_t i) { return sleep != nullptr && sleep->sleeps(i); };
     states_.resize(count);
-    for (int32_t i = 0; i < count; ++i) states_[i] = PartnerState::of(*verlets[i]);
+    for (int32_t i = 0; i < count; ++i) {
+        if (!asleep(i)) states_[i] = PartnerState::of(*verlets[i]);
+    }
     layer_.assign(count, nolayer);
     maxreach_ = maxdiameter;
     for (Layer& layer : layers_) {
@@ -46,7 +50,7 @@ void NearbyParticles::prepare() {
     radii.clear();
     if (maxdiameter > 0) {  // otherwise no pair gets past the axis test
         for (int32_t i = 0; i < count; ++i) {
-            if (maypair(*verlets[i])) radii.push_back(states_[i].Siz);
+            if (!asleep(i) && maypair(*verlets[i])) radii.push_back(states_[i].Siz);
         }
     }
     if (radii.empty()) {
@@ -58,6 +62,7 @@ void NearbyParticles::prepare() {
     const double smallradius = *split;
 
     for (int32_t i = 0; i < count; ++i) {
+        if (asleep(i)) continue;
         const Verlet& v = *verlets[i];
         if (!maypair(v)) continue;
         const uint8_t layer = v.Siz <= smallradius ? 0 : 1;

@@ -21,11 +21,14 @@ class Verlet;
 
 namespace physics::detail {
 
+class SleepState;
+
 class NearbyParticles {
 public:
-    // Files every registered particle that can be a partner at all. Called
-    // at the start of every pass; the storage stays for the next one.
-    void prepare();
+    // Files every registered particle that can be a partner at all, none
+    // that sleeps (`sleep` is null when none does). Called at the start of
+    // every pass; the storage stays for the next one.
+    void prepare(const SleepState* sleep);
 
     // Particle i's turn comes: its record is brought up to date.
     void current(int32_t i);

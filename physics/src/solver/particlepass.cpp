@@ -17,10 +17,12 @@ namespace {
 // marks every particle already taken as q, and the pairing skips it. How q
 // finds its partners is the search's business; which partners it tests, in
 // which order and against which positions is fixed here and in collidepair.
+// A sleeping particle is neither taken nor anyone's partner.
 template <PartnerSearch Partners>
-void separate(Partners& partners, Friction friction) {
+void separate(const StepContext& context, Partners& partners, Friction friction) {
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
+        if (context.sleeps(i)) continue;
         Verlet& q = *verlets[i];
         if (!moves(q)) continue;
         partners.current(i);
@@ -36,21 +38,28 @@ void separate(Partners& partners, Friction friction) {
     partners.finish();
 }
 
-// The reference: q against every particle in registry order.
+// The reference: q against every awake particle in registry order.
 struct EveryParticle {
+    const StepContext& context;
+
     void current(int32_t) {}
     void moved(int32_t) {}
     void taken(int32_t) {}
     void pair(Verlet& q, Friction friction) {
         const int32_t partners = verletcount;
-        for (int32_t j = 0; j < partners; ++j) collidepair(q, *verlets[j], friction);
+        for (int32_t j = 0; j < partners; ++j) {
+            if (!context.sleeps(j)) collidepair(q, *verlets[j], friction);
+        }
     }
     void finish() {}
 };
 
-void clearmarks() {
+// A sleeping particle was not marked.
+void clearmarks(const StepContext& context) {
     const int32_t count = verletcount;
-    for (int32_t i = 0; i < count; ++i) verlets[i]->done = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!context.sleeps(i)) verlets[i]->done = 0;
+    }
 }
 
 }  // namespace
@@ -60,6 +69,7 @@ void SequentialSolver::integrate(const StepContext& context) {
     const IntegratingPart integrating(context.motion);
     const int32_t count = verletcount;
     for (int32_t i = 0; i < count; ++i) {
+        if (context.sleeps(i)) continue;
         Verlet& v = *verlets[i];
         if (integrates(v)) v.update();
     }
@@ -67,13 +77,13 @@ void SequentialSolver::integrate(const StepContext& context) {
 
 void SequentialSolver::pair(const StepContext& context, Friction friction) {
     if (context.broadphase == Broadphase::direct) {
-        EveryParticle partners;
-        separate(partners, friction);
+        EveryParticle partners{context};
+        separate(context, partners, friction);
     } else {
-        context.nearby->prepare();
-        separate(*context.nearby, friction);
+        context.nearby->prepare(context.sleep);
+        separate(context, *context.nearby, friction);
     }
-    clearmarks();
+    clearmarks(context);
 }
 
 }  // namespace physics::detail

@@ -92,12 +92,13 @@ void detail::relax(Constraint& c, bool finalpass) {
 // Each pass walks the positions that were live when it started. A removal
 // moves the last constraint into the freed position, and that position still
 // names it, so the pass meets every constraint once, at its starting place.
+// A sleeping island's constraints are not relaxed.
 void detail::SequentialSolver::relax(const StepContext& context) {
-    eachrelaxationpass(context.iterations, [](bool finalpass, bool lastpass) {
+    eachrelaxationpass(context.iterations, [&context](bool finalpass, bool lastpass) {
         const int32_t count = constraintcount;
         for (int32_t i = 0; i < count; ++i) {
             Constraint& c = *constraints[i];
-            if (!hasends(c)) continue;
+            if (!hasends(c) || context.linkasleep(c)) continue;
             detail::relax(c, finalpass);
             if (lastpass && c.setremove != 0) {
                 const std::shared_ptr<Constraint> removed = constraints[i];  // outlives its removal

@@ -21,12 +21,15 @@ namespace physics {
 
 namespace {
 
-// Every moving particle of [begin, end) is clamped; those inside the active
-// area and not ghosts then meet the segments, in registry order. Which
-// segments a particle is tested against is the Segments' business.
+// Every moving particle of [begin, end) that is awake is clamped; those
+// inside the active area and not ghosts then meet the segments, in registry
+// order. Which segments a particle is tested against is the Segments'
+// business.
 template <detail::SegmentSearch Segments>
-void collideall(Segments& segments, detail::Friction friction, int32_t begin, int32_t end) {
+void collideall(const detail::StepContext& context, Segments& segments, detail::Friction friction,
+                int32_t begin, int32_t end) {
     for (int32_t i = begin; i < end; ++i) {
+        if (context.sleeps(i)) continue;
         Verlet& v = *verlets[i];
         if (!detail::moves(v)) continue;
         clamptobounds(v);
@@ -128,7 +131,9 @@ template <class Split>
 void collidethroughsearch(const detail::StepContext& context, detail::Friction friction,
                           detail::Recording recording, Split split) {
     const auto throughall = [&](const auto& segments) {
-        split([&](int32_t begin, int32_t end) { collideall(segments, friction, begin, end); });
+        split([&](int32_t begin, int32_t end) {
+            collideall(context, segments, friction, begin, end);
+        });
     };
     if (context.broadphase == Broadphase::direct) {
         throughall(EverySegment{context.starts, recording});

@@ -1,13 +1,19 @@
 // What the stages of one step work with, resolved once when the step begins:
 // the counts within their bounds, the pair search and its grids, the threads
 // of the chosen solver, where the sweep starts, and the gravity and damping
-// of a step split into parts. No stage reads these settings again.
+// of a step split into parts, and which particles sleep. No stage reads
+// these settings again.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "physics/settings.h"
+#include "sleep/sleepstate.h"
+
+namespace physics {
+class Constraint;
+}
 
 namespace physics::detail {
 
@@ -48,6 +54,14 @@ struct StepContext {
     // A part's share of gravity and damping; none in a whole step, which
     // integrates with the settings themselves.
     std::optional<Motion> motion;
+    // The sleeping particles, which every stage passes over; null when none
+    // sleeps.
+    const SleepState* sleep;
+
+    // Whether the particle at registry position i sleeps.
+    bool sleeps(int32_t i) const { return sleep != nullptr && sleep->sleeps(i); }
+    // Whether an end of c sleeps, and c with it.
+    bool linkasleep(const Constraint& c) const { return sleep != nullptr && sleep->linkasleep(c); }
 };
 
 }  // namespace physics::detail

@@ -11,8 +11,8 @@ void StepStarts::resize() {
     points_.resize(static_cast<size_t>(verletcount));
 }
 
-void StepStarts::record(int32_t begin, int32_t end) {
-    for (int32_t i = begin; i < end; ++i) points_[i] = {verlets[i]->X, verlets[i]->Y};
+void StepStarts::record(int32_t i) {
+    points_[i] = {verlets[i]->X, verlets[i]->Y};
 }
 
 Point StepStarts::of(const Verlet& v) const {

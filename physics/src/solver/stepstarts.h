@@ -18,8 +18,8 @@ class StepStarts {
 public:
     // Room for every registered particle.
     void resize();
-    // The positions of the particles [begin, end), now; after resize().
-    void record(int32_t begin, int32_t end);
+    // Particle i's position now; after resize().
+    void record(int32_t i);
     // Where v stood when the starts were recorded; where it is now when it
     // was not registered then or its place then was not a number.
     Point of(const Verlet& v) const;

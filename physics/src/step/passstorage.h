@@ -1,10 +1,12 @@
 // What the step keeps from one step to the next, so that its storage is not
-// made anew every step: the grid searches, the sweep's start positions, and
-// the two solvers, the parallel one with its threads. The world's reset
+// made anew every step: the grid searches, the sweep's start positions, the
+// two solvers, the parallel one with its threads, and the sleep stage's
+// search. The islands themselves are the world's (sleep/sleepstate.h). The world's reset
 // releases it together with the memory of a big world.
 #pragma once
 
 #include "parallel/parallelsolver.h"
+#include "sleep/sleepstage.h"
 #include "solver/nearbyparticles.h"
 #include "solver/segmentgrid.h"
 #include "solver/sequentialsolver.h"
@@ -20,6 +22,7 @@ struct PassStorage {
     SequentialSolver sequential;
     Workers onethread{1, nullptr};  // the sequential solver's
     ParallelSolver parallel;
+    SleepStage sleep;  // the islands' search and its sets
 };
 
 // The storage, made when a step first needs it.

@@ -5,7 +5,9 @@
 #include "physics/settings.h"
 #include "physics/verlet.h"
 #include "physics/world.h"
+#include "sleep/sleepstage.h"
 #include "step/passstorage.h"
+#include "step/passtimer.h"
 #include "step/stagelist.h"
 #include "step/stepsettings.h"
 #include "workers/workers.h"
@@ -27,16 +29,20 @@ const detail::StepStarts* recordstarts(const detail::StepContext& context) {
     if (sweepsegments == 0) return nullptr;
     detail::StepStarts& starts = detail::passstorage().starts;
     starts.resize();
-    eachparticle(*context.workers,
-                 [&starts](int32_t begin, int32_t end) { starts.record(begin, end); });
+    eachparticle(*context.workers, [&](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i) {
+            if (!context.sleeps(i)) starts.record(i);
+        }
+    });
     return &starts;
 }
 
 // Every moving particle's velocity multiplied by `factor`, through its
-// previous position.
-void scalevelocities(detail::Workers& workers, double factor) {
-    eachparticle(workers, [factor](int32_t begin, int32_t end) {
+// previous position; a sleeping one has none.
+void scalevelocities(detail::Workers& workers, const detail::StepContext& context, double factor) {
+    eachparticle(workers, [&context, factor](int32_t begin, int32_t end) {
         for (int32_t i = begin; i < end; ++i) {
+            if (context.sleeps(i)) continue;
             Verlet& v = *verlets[i];
             if (v.active == 0) continue;
             v.OX = static_cast<float>(v.X - (static_cast<double>(v.X) - v.OX) * factor);
@@ -69,13 +75,13 @@ void runpart(detail::StepContext& context, int32_t part) {
 void runparts(detail::StepContext& context) {
     context.motion = partof(context.parts);
     try {
-        scalevelocities(*context.workers, 1.0 / context.parts);
+        scalevelocities(*context.workers, context, 1.0 / context.parts);
         for (int32_t part = 0; part < context.parts; ++part) runpart(context, part);
     } catch (...) {
-        scalevelocities(detail::passstorage().onethread, context.parts);
+        scalevelocities(detail::passstorage().onethread, context, context.parts);
         throw;
     }
-    scalevelocities(*context.workers, context.parts);
+    scalevelocities(*context.workers, context, context.parts);
 }
 
 }  // namespace
@@ -84,11 +90,17 @@ int32_t stepphysics(int32_t n) {
     steptimes = {};
     for (int32_t step = 0; step < n; ++step) {
         detail::StepContext context = detail::contextfor(solver);
+        detail::SleepStage& sleep = detail::passstorage().sleep;
+        // Wake what must move, put to sleep the islands that stayed still.
+        detail::timed(steptimes.sleep, [&] { sleep.beginstep(*context.workers); });
+        context.sleep = detail::sleepingnow();
         if (context.parts == 1) {
             runpart(context, 0);
         } else {
             runparts(context);
         }
+        // Count the still steps, keep what the step left.
+        detail::timed(steptimes.sleep, [&] { sleep.endstep(*context.workers); });
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sleep/sleepstate.h"
 #include "step/passstorage.h"
 
 namespace physics::detail {
@@ -21,6 +22,7 @@ StepContext contextfor(Solver chosen) {
         .part = 0,
         .starts = nullptr,
         .motion = std::nullopt,
+        .sleep = sleepingnow(),
     };
 }
 

@@ -35,4 +35,7 @@
     SETTING(separatecoincident, 0, anyinteger, 0)        \
     SETTING(substeps, 1, count, maxsubsteps)             \
     SETTING(sweepsegments, 0, anyinteger, 0)             \
-    SETTING(solver, Solver::sequential, solver, 0)
+    SETTING(solver, Solver::sequential, solver, 0)       \
+    SETTING(sleepislands, 0, anyinteger, 0)              \
+    SETTING(sleepspeed, 0.05f, number, 0)                \
+    SETTING(sleepsteps, 30, anyinteger, 0)

@@ -12,6 +12,7 @@
 #include "physics/step.h"
 #include "platform/graphics.h"
 #include "preconditions.h"
+#include "sleep/sleepstate.h"
 #include "step/passstorage.h"
 #include "world/clearworld.h"
 #include "world/startsettings.h"
@@ -94,6 +95,7 @@ void detail::clearworld() {
     exclusionlist.clear();
     cellgrid.clear();
     detail::releasepassstorage();
+    detail::clearsleepstate();
     maxdiameter = 0;
     steptimes = {};
     intersectua = intersectub = intersectx = intersecty = 0.0f;
