@@ -43,6 +43,27 @@ TEST_F(RestingPile, SleepsWithoutSpeedAndStaysExactlyWhereItFellAsleep) {
     EXPECT_EQ(sleepingparticles(), restingcount());
 }
 
+// While everything sleeps a step runs no stage; what sleep leaves awake
+// still takes its steps beside a sleeping pile: a particle whose `active`
+// is neither 0 nor 1 is integrated, and a link between fixed particles
+// breaks.
+TEST_F(RestingPile, WhatCannotSleepStepsBesideIt) {
+    const std::vector<uint32_t> pilebefore = positions();
+    const RainPile pile = rainbox();
+    const auto drifting = Verlet::Create(pile.middle, pile.top - 40, 3, 1, -1, 2, 0, 0, 0);
+    const auto a = Verlet::Create(pile.middle - 30, pile.top - 40, 0, 1, -2, 0, 0, 0, 0);
+    const auto b = Verlet::Create(pile.middle + 30, pile.top - 40, 0, 1, -2, 0, 0, 0, 0);
+    Constraint::Create(a, b, 1, 5, 0, 10);  // 60 apart, 10 long: breaks at 5
+    const float height = drifting->Y;
+    stepphysics(1);
+    EXPECT_EQ(sleepingparticles(), particlecount);
+    EXPECT_GT(drifting->Y, height);
+    EXPECT_EQ(constraintcount, 0);
+    std::vector<uint32_t> pileafter = positions();
+    pileafter.resize(pilebefore.size());
+    EXPECT_EQ(pileafter, pilebefore) << "the pile did not move";
+}
+
 TEST_F(RestingPile, FixedParticlesNeverSleep) {
     EXPECT_EQ(restingcount(), particlecount);
     for (int32_t i = 0; i < verletcount; ++i) {

@@ -62,13 +62,17 @@ void ContactPairs::makeboxes(Workers& workers, float partsafter, const SleepStat
     moves_.resize(boxes_.size());
     inblocks(workers, count, particlesperblock, [&](int32_t begin, int32_t end) {
         for (int32_t i = begin; i < end; ++i) {
+            const bool asleep = sleep != nullptr && sleep->sleeps(i);
+            if (asleep && purpose == PairsFor::solver) {
+                filed_[i] = 0;
+                continue;
+            }
             const Verlet& v = *verlets[i];
             const float reach = std::fabs(v.Siz) * (1.0f + pushroom);
             const auto [left, right] = span(v.X, (v.X - v.OX) * partsafter, reach);
             const auto [top, bottom] = span(v.Y, (v.Y - v.OY) * partsafter, reach);
             boxes_[i] = {left, top, right, bottom};
             ids_[i] = v.ID;
-            const bool asleep = sleep != nullptr && sleep->sleeps(i);
             const bool islands = purpose == PairsFor::islands;
             const bool moves = islands ? !asleep : v.active == 1;
             const bool files = islands ? v.active == 1 : !asleep;

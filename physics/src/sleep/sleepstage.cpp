@@ -37,6 +37,7 @@ int32_t stepsneeded() {
 void SleepStage::beginstep(Workers& workers) {
     SleepState& state = sleepstate();
     state.sync();
+    resting_ = false;
     if (sleepislands == 0) {
         state.turnoff();
         return;
@@ -57,6 +58,16 @@ void SleepStage::beginstep(Workers& workers) {
     sortunique(wakes_);
     state.wakeislands(wakes_);
     settle(workers, state);
+    resting_ = findresting(state);
+}
+
+bool SleepStage::findresting(const SleepState& state) const {
+    if (nevertorest_ || state.sleepers() != restcount_) return false;
+    for (int32_t k = 0; k < constraintcount; ++k) {
+        const Constraint& c = *constraints[k];
+        if (hasends(c) && !state.linkasleep(c)) return false;
+    }
+    return true;
 }
 
 void SleepStage::compareparticles(SleepState& state) {
@@ -64,13 +75,17 @@ void SleepStage::compareparticles(SleepState& state) {
     canrest_.assign(static_cast<size_t>(count), 0);
     moved_.assign(static_cast<size_t>(count), 0);
     anymoved_ = false;
+    restcount_ = 0;
+    nevertorest_ = false;
     reach_ = 0.0;
     for (int32_t i = 0; i < count; ++i) {
         const Verlet& v = *verlets[i];
         ParticleRest& rest = state.particles()[i];
         const bool unchanged = rest.unchanged(v);
+        if (v.active != 0 && v.active != 1) nevertorest_ = true;
         if (v.active == 1) {
             canrest_[i] = 1;
+            ++restcount_;
             const double reach = std::fabs(double{v.Siz}) * (1.0 + nearshare);
             if (std::isfinite(reach)) reach_ = std::max(reach_, reach);
         }
@@ -213,8 +228,9 @@ void SleepStage::settle(Workers& workers, SleepState& state) {
     state.wakeislands(wakes_);
 }
 
+// A resting step moved nothing, and every fixed particle was kept as it began.
 void SleepStage::endstep(Workers& workers) {
-    if (sleepislands == 0) return;
+    if (sleepislands == 0 || resting_) return;
     SleepState& state = sleepstate();
     const double speed = sleepspeed;
     const double still = speed * speed;

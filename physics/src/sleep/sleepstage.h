@@ -24,6 +24,10 @@ class SleepStage {
 public:
     void beginstep(Workers& workers);
     void endstep(Workers& workers);
+    // Whether, after beginstep, everything that moves sleeps: every particle
+    // that a step integrates and every constraint with an end that does. The
+    // step's stages then have nothing to do, and it runs none.
+    bool resting() const { return resting_; }
 
 private:
     // Every particle against what the engine last left: sleepers that
@@ -40,11 +44,15 @@ private:
     // The set a particle is in while the islands are found: its own, or
     // its sleeping island's.
     int32_t node(const SleepState& state, int32_t i);
+    bool findresting(const SleepState& state) const;
 
     std::vector<int32_t> wakes_;  // islands to wake
     std::vector<Mover> movers_;
     std::vector<uint8_t> canrest_;  // per particle: active 1, so it may sleep
-    std::vector<uint8_t> moved_;    // per particle: fixed, and moved since the last step
+    int32_t restcount_ = 0;         // the particles that may sleep
+    bool nevertorest_ = false;      // some particle is integrated that cannot sleep
+    bool resting_ = false;
+    std::vector<uint8_t> moved_;  // per particle: fixed, and moved since the last step
     bool anymoved_ = false;
     double reach_ = 0.0;  // the farthest a particle's nearness reaches
     MoverGrid movergrid_;

@@ -94,7 +94,9 @@ int32_t stepphysics(int32_t n) {
         // Wake what must move, put to sleep the islands that stayed still.
         detail::timed(steptimes.sleep, [&] { sleep.beginstep(*context.workers); });
         context.sleep = detail::sleepingnow();
-        if (context.parts == 1) {
+        if (sleep.resting()) {
+            // Everything that moves sleeps: no stage has anything to do.
+        } else if (context.parts == 1) {
             runpart(context, 0);
         } else {
             runparts(context);
