@@ -77,8 +77,9 @@ TEST_F(RestingPile, FixedParticlesNeverSleep) {
 // end of each of sleepsteps steps sleeps when the next step begins.
 TEST_F(OpenSleepWorld, AParticleSleepsAfterExactlyTheStepsAskedFor) {
     sleepsteps = 10;
-    const auto slow = Verlet::Create(0, 0, 3, 1, 1, 1, -0.04f, 0, 0);  // 0.04 a step to the right
-    const auto fast = Verlet::Create(100, 0, 3, 1, 2, 1, -0.06f, 0, 0);
+    // Slower and faster than sleepspeed, to the right.
+    const auto slow = Verlet::Create(0, 0, 3, 1, 1, 1, -0.8f * sleepspeed, 0, 0);
+    const auto fast = Verlet::Create(100, 0, 3, 1, 2, 1, -1.2f * sleepspeed, 0, 0);
     stepphysics(10);
     EXPECT_EQ(sleeping(*slow), 0);
     const float x = slow->X;

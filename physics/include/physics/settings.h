@@ -123,11 +123,11 @@ PHYSICS_API extern int32_t threads;
 /// next step.
 PHYSICS_API extern int32_t sleepislands;
 /// The speed below which a particle counts as still (world units per step),
-/// measured over a whole step. 0.05 at program start.
+/// measured over a whole step. 0.01 at program start (docs/sleep.md).
 PHYSICS_API extern float sleepspeed;
 /// How many steps in a row every particle of an island must have been still
 /// before the island sleeps (values below 1 count as 1). 30 at program start,
-/// half a second at 60 steps a second.
+/// half a second at 60 steps a second (docs/sleep.md).
 PHYSICS_API extern int32_t sleepsteps;
 
 // Working ranges of the counts. A step runs contact passes and sub-steps

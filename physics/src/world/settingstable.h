@@ -37,5 +37,5 @@
     SETTING(sweepsegments, 0, anyinteger, 0)             \
     SETTING(solver, Solver::sequential, solver, 0)       \
     SETTING(sleepislands, 0, anyinteger, 0)              \
-    SETTING(sleepspeed, 0.05f, number, 0)                \
+    SETTING(sleepspeed, 0.01f, number, 0)                \
     SETTING(sleepsteps, 30, anyinteger, 0)
