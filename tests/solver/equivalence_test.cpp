@@ -5,6 +5,7 @@
 // too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -306,6 +307,31 @@ TEST_P(Agreement, EveryKindOfParticleAndRemovalsBetweenSteps) {
                          },
                          between, 300});
     }
+    // With sleep, islands fall asleep and wake again: every way puts the
+    // same particles to sleep, and wakes them, at the same steps.
+    SCOPED_TRACE("every setting and sleep");
+    int32_t asleep = 0;
+    bool fellasleep = false, woke = false;
+    expectsameworld({[&] {
+                         build();
+                         everysetting.set();
+                         physics::sleepislands = 1;
+                         physics::sleepsteps = 5;
+                         physics::sleepspeed = 0.05f;
+                         asleep = 0;
+                         fellasleep = woke = false;
+                     },
+                     between, 300,
+                     [&] {
+                         fellasleep = fellasleep || sleepingparticles() > asleep;
+                         woke = woke || sleepingparticles() < asleep;
+                         asleep = sleepingparticles();
+                         return std::vector<uint32_t>{static_cast<uint32_t>(asleep)};
+                     },
+                     [&] {
+                         EXPECT_TRUE(fellasleep);
+                         EXPECT_TRUE(woke);
+                     }});
 }
 
 // Fast small particles through a comb of close segments: a crossing puts a
