@@ -172,6 +172,7 @@ void times(const App& app, const FrameClock& clock) {
     ImGui::Text("  particles %.2f ms", last.passes.particles);
     ImGui::Text("  constraints %.2f ms", last.passes.constraints);
     ImGui::Text("  segments %.2f ms", last.passes.segments);
+    ImGui::Text("  sleep %.2f ms", last.passes.sleep);
     ImGui::Text("drawing and present %.2f ms", clock.parts().drawing);
     ImGui::Text("  the scene's passes %.2f ms", last.drawing);
     ImGui::Text("panel %.2f ms", clock.parts().panel);

@@ -14,7 +14,8 @@ std::vector<std::string> countlines() {
                 number(physics::collisionareacount),
             "contact records " + number(physics::ccollidecount) + "   images " +
                 number(physics::imagelist.size()),
-            "exclusions " + number(physics::exclusionlist.size())};
+            "exclusions " + number(physics::exclusionlist.size()),
+            "sleeping particles " + number(physics::sleepingparticles())};
 }
 
 }  // namespace samples

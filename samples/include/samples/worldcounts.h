@@ -1,4 +1,5 @@
-// The registries' counts the panels show, a line each.
+// The registries' counts the panels show, a line each, and how many
+// particles sleep.
 #pragma once
 
 #include <string>
