@@ -28,6 +28,7 @@ std::variant<SavedRun, std::string> startrun(const Options& options) {
         run.scene = scenes::sandbox::buildscene();
     }
     if (options.direct) physics::broadphase = physics::Broadphase::direct;
+    if (options.sleep) physics::sleepislands = 1;
     if (options.solver) physics::solver = *options.solver;
     if (options.threads) physics::threads = *options.threads;
     if (options.substeps) physics::substeps = *options.substeps;

@@ -103,6 +103,7 @@ std::vector<Option> optiontable() {
         switchof("--hash", &Options::hash),
         switchof("--direct", &Options::direct),
         switchof("--check", &Options::check),
+        switchof("--sleep", &Options::sleep),
         valueof("--solver", "sequential or parallel", parsesolver, &Reading::solver),
         countof("--threads", commandline::Count{.minimum = 0, .maximum = physics::maxthreads},
                 &Reading::threads),

@@ -39,6 +39,7 @@ TEST(RunOptions, EveryOptionOnTheValuesItAccepts) {
          {.frames = 10, .presses = {{INT_MAX - 1, keyc}, {INT_MAX, keyc}}}},
         {{"--hash", "--direct", "--check", "--frames", "1"},
          {.frames = 1, .hash = true, .direct = true, .check = true}},
+        {{"--frames", "1", "--sleep"}, {.frames = 1, .sleep = true}},
         {{"--frames", "1", "--solver", "parallel"}, {.frames = 1, .solver = Solver::parallel}},
         {{"--frames", "1", "--solver", "sequential"}, {.frames = 1, .solver = Solver::sequential}},
         {{"--frames", "1", "--solver", "written"}, {.frames = 1, .solver = Solver::sequential}},

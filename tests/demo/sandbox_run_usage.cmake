@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/refusals.cmake)
 set(count "a whole number from 0 to 2147483647")
 set(press "a key press FRAME:KEY, FRAME a whole number from 1 to 2147483647 and KEY d, c or space")
 set(repeat "a repeat P:U, P and U each a whole number from 1 to 2147483647")
-set(options "--frames, --keys, --repeat, --gravity, --hash, --direct, --check, --solver, --threads, --substeps, --save or --load")
+set(options "--frames, --keys, --repeat, --gravity, --hash, --direct, --check, --sleep, --solver, --threads, --substeps, --save or --load")
 expect_refusals(${RUNNER} sandbox-run
   # command line                  what the runner says about it
   ""                              "--frames is needed: ${count}"

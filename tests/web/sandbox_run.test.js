@@ -78,6 +78,10 @@ const runs = [
         ]
     },
     {
+        name: 'with sleep, on the parallel solver',
+        words: ['--frames', '600', ...keys, '--sleep', '--solver', 'parallel']
+    },
+    {
         name: 'gravity of its own and the world check',
         words: ['--frames', '400', '--keys', '5:c', '--gravity', '0.05,0.2', '--check']
     },

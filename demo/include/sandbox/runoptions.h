@@ -21,6 +21,7 @@ struct Options {
     bool hash = false;
     bool direct = false;  // the reference pair search instead of the grid
     bool check = false;   // stop with status 1 at the first frame that leaves a bad particle
+    bool sleep = false;   // islands at rest sleep (physics::sleepislands)
     // The solver, its threads and the sub-steps, in place of the world's.
     std::optional<physics::Solver> solver{};
     std::optional<int> threads{};
@@ -37,12 +38,13 @@ struct Options {
 
 inline constexpr const char* usage =
     "usage: sandbox-run --frames N [--keys F:K[,F:K...]] [--repeat P:U] [--gravity GX,GY] "
-    "[--hash] [--direct] [--check] [--solver sequential|parallel] [--threads N] [--substeps N] "
+    "[--hash] [--direct] [--check] [--sleep] [--solver sequential|parallel] [--threads N] "
+    "[--substeps N] "
     "[--save FILE] [--load FILE]  (K is d, c or space; --repeat "
     "presses the keys again every P frames up to frame U; --save writes the run after its last "
     "frame, --load goes on from a saved run to frame N, key frames counting from the start of "
-    "the run that was saved; --gravity is the saved run's with --load; --threads 0 uses every "
-    "hardware thread and changes no result)";
+    "the run that was saved; --gravity is the saved run's with --load; --sleep lets islands at "
+    "rest sleep; --threads 0 uses every hardware thread and changes no result)";
 
 // The options, or the words refusing the first argument not understood:
 // which option, the value given and what it allows ("--threads: '-1' is not
