@@ -6,16 +6,18 @@
 //
 // Each particle is given a box that holds it now and where its velocity
 // takes it in the step's remaining parts, grown by a quarter of its radius
-// for the pushes it meets on the way. Two particles whose boxes overlap make a pair
-// when they can collide at all (neither a ghost, different IDs, not
-// excluded) and at least one of them moves. Sleeping particles
-// (sleep/sleepstate.h) are left out of the solver's pairs; the search for
-// islands files only the particles that can sleep, the sleeping ones as
-// still, so that its pairs are those with an awake particle. The boxes are filed in a grid
+// for the pushes it meets on the way. Two particles whose boxes overlap make
+// a pair when they can collide at all (neither a ghost, different IDs, not
+// excluded) and at least one of them moves. The boxes are filed in a grid
 // whose cells are about the size of a box, each box in every cell it
 // reaches, so large and small particles mix without a cell sized for the
 // largest; a pair is kept only in the cell holding the corner where both
 // boxes begin, so it is found once.
+//
+// Sleeping particles (sleep/sleepstate.h) are left out of the solver's
+// pairs. The search for islands files only the particles that can sleep,
+// the sleeping ones as still, so that its pairs are those with an awake
+// particle.
 #pragma once
 
 #include <cstdint>

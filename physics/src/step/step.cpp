@@ -84,6 +84,15 @@ void runparts(detail::StepContext& context) {
     scalevelocities(*context.workers, context, context.parts);
 }
 
+// One step's stages, whole or in parts.
+void runstep(detail::StepContext& context) {
+    if (context.parts == 1) {
+        runpart(context, 0);
+    } else {
+        runparts(context);
+    }
+}
+
 }  // namespace
 
 int32_t stepphysics(int32_t n) {
@@ -94,13 +103,8 @@ int32_t stepphysics(int32_t n) {
         // Wake what must move, put to sleep the islands that stayed still.
         detail::timed(steptimes.sleep, [&] { sleep.beginstep(*context.workers); });
         context.sleep = detail::sleepingnow();
-        if (sleep.resting()) {
-            // Everything that moves sleeps: no stage has anything to do.
-        } else if (context.parts == 1) {
-            runpart(context, 0);
-        } else {
-            runparts(context);
-        }
+        // When everything that moves sleeps, no stage has anything to do.
+        if (!sleep.resting()) runstep(context);
         // Count the still steps, keep what the step left.
         detail::timed(steptimes.sleep, [&] { sleep.endstep(*context.workers); });
     }
