@@ -62,8 +62,8 @@ void ContactPairs::makeboxes(Workers& workers, float partsafter, const SleepStat
     moves_.resize(boxes_.size());
     inblocks(workers, count, particlesperblock, [&](int32_t begin, int32_t end) {
         for (int32_t i = begin; i < end; ++i) {
-            const bool asleep = sleep != nullptr && sleep->sleeps(i);
-            if (asleep && purpose == PairsFor::solver) {
+            const bool sleeping = asleep(sleep, i);
+            if (sleeping && purpose == PairsFor::solver) {
                 filed_[i] = 0;
                 continue;
             }
@@ -74,8 +74,8 @@ void ContactPairs::makeboxes(Workers& workers, float partsafter, const SleepStat
             boxes_[i] = {left, top, right, bottom};
             ids_[i] = v.ID;
             const bool islands = purpose == PairsFor::islands;
-            const bool moves = islands ? !asleep : v.active == 1;
-            const bool files = islands ? v.active == 1 : !asleep;
+            const bool moves = islands ? !sleeping : v.active == 1;
+            const bool files = islands ? v.active == 1 : !sleeping;
             moves_[i] = moves ? 1 : 0;
             filed_[i] = files && v.ghost == 0 && finite(left) && finite(right) && finite(top) &&
                                 finite(bottom)

@@ -100,8 +100,8 @@ void ParallelSolver::pair(const StepContext& context, Friction friction) {
             pushapart(states_[pair.second], states_[pair.first], friction);
         }
     });
-    forall(workers, verletcount, particlesperblock, [this, &context](int32_t i) {
-        if (!context.sleeps(i)) states_[i].writeback(*verlets[i]);
+    forall(workers, verletcount, particlesperblock, [this, sleep = context.sleep](int32_t i) {
+        if (!asleep(sleep, i)) states_[i].writeback(*verlets[i]);
     });
 }
 
@@ -163,8 +163,9 @@ void ParallelSolver::integrateandmark(const StepContext& context) {
     takers_.resize(static_cast<size_t>(count));
     states_.resize(static_cast<size_t>(count));
     std::atomic<bool> anyderived = false;
+    const SleepState* const sleep = context.sleep;
     forall(workers, count, particlesperblock, [&](int32_t i) {
-        if (context.sleeps(i)) {
+        if (asleep(sleep, i)) {
             derived_[i] = 0;
             takers_[i] = 0;
             return;
@@ -193,21 +194,22 @@ void ParallelSolver::integrateandmark(const StepContext& context) {
     }
     // Such an update may also have moved particles marked before it, whose
     // copies the pairs would push and write back over the move.
-    forall(workers, count, particlesperblock, [this, &context](int32_t i) {
-        if (!context.sleeps(i)) states_[i] = PartnerState::of(*verlets[i]);
+    forall(workers, count, particlesperblock, [this, sleep](int32_t i) {
+        if (!asleep(sleep, i)) states_[i] = PartnerState::of(*verlets[i]);
     });
 }
 
 void ParallelSolver::marktakers(const StepContext& context) {
     takers_.resize(static_cast<size_t>(verletcount));
     states_.resize(static_cast<size_t>(verletcount));
-    forall(*context.workers, verletcount, particlesperblock, [this, &context](int32_t i) {
-        if (context.sleeps(i)) {
-            takers_[i] = 0;
-        } else {
-            mark(i);
-        }
-    });
+    forall(*context.workers, verletcount, particlesperblock,
+           [this, sleep = context.sleep](int32_t i) {
+               if (asleep(sleep, i)) {
+                   takers_[i] = 0;
+               } else {
+                   mark(i);
+               }
+           });
 }
 
 // A particle's turn as the sequential pass takes it; a taken ghost pairs

@@ -200,4 +200,11 @@ void clearsleepstate();
 // The world's while some particle sleeps, else null: what the passes skip.
 const SleepState* sleepingnow();
 
+// Whether the particle at registry position i sleeps, given sleepingnow().
+// The passes read the pointer into a local once, so that their loops test
+// it without reading it again after every call they make.
+inline bool asleep(const SleepState* sleep, int32_t i) {
+    return sleep != nullptr && sleep->sleeps(i);
+}
+
 }  // namespace physics::detail

@@ -34,10 +34,9 @@ bool maypair(const Verlet& v) {
 
 void NearbyParticles::prepare(const SleepState* sleep) {
     const int32_t count = verletcount;
-    const auto asleep = [sleep](int32_t i) { return sleep != nullptr && sleep->sleeps(i); };
     states_.resize(count);
     for (int32_t i = 0; i < count; ++i) {
-        if (!asleep(i)) states_[i] = PartnerState::of(*verlets[i]);
+        if (!asleep(sleep, i)) states_[i] = PartnerState::of(*verlets[i]);
     }
     layer_.assign(count, nolayer);
     maxreach_ = maxdiameter;
@@ -50,7 +49,7 @@ void NearbyParticles::prepare(const SleepState* sleep) {
     radii.clear();
     if (maxdiameter > 0) {  // otherwise no pair gets past the axis test
         for (int32_t i = 0; i < count; ++i) {
-            if (!asleep(i) && maypair(*verlets[i])) radii.push_back(states_[i].Siz);
+            if (!asleep(sleep, i) && maypair(*verlets[i])) radii.push_back(states_[i].Siz);
         }
     }
     if (radii.empty()) {
@@ -62,7 +61,7 @@ void NearbyParticles::prepare(const SleepState* sleep) {
     const double smallradius = *split;
 
     for (int32_t i = 0; i < count; ++i) {
-        if (asleep(i)) continue;
+        if (asleep(sleep, i)) continue;
         const Verlet& v = *verlets[i];
         if (!maypair(v)) continue;
         const uint8_t layer = v.Siz <= smallradius ? 0 : 1;

@@ -21,8 +21,9 @@ namespace {
 template <PartnerSearch Partners>
 void separate(const StepContext& context, Partners& partners, Friction friction) {
     const int32_t count = verletcount;
+    const SleepState* const sleep = context.sleep;
     for (int32_t i = 0; i < count; ++i) {
-        if (context.sleeps(i)) continue;
+        if (asleep(sleep, i)) continue;
         Verlet& q = *verlets[i];
         if (!moves(q)) continue;
         partners.current(i);
@@ -47,8 +48,9 @@ struct EveryParticle {
     void taken(int32_t) {}
     void pair(Verlet& q, Friction friction) {
         const int32_t partners = verletcount;
+        const SleepState* const sleep = context.sleep;
         for (int32_t j = 0; j < partners; ++j) {
-            if (!context.sleeps(j)) collidepair(q, *verlets[j], friction);
+            if (!asleep(sleep, j)) collidepair(q, *verlets[j], friction);
         }
     }
     void finish() {}
@@ -57,8 +59,9 @@ struct EveryParticle {
 // A sleeping particle was not marked.
 void clearmarks(const StepContext& context) {
     const int32_t count = verletcount;
+    const SleepState* const sleep = context.sleep;
     for (int32_t i = 0; i < count; ++i) {
-        if (!context.sleeps(i)) verlets[i]->done = 0;
+        if (!asleep(sleep, i)) verlets[i]->done = 0;
     }
 }
 
@@ -68,8 +71,9 @@ void clearmarks(const StepContext& context) {
 void SequentialSolver::integrate(const StepContext& context) {
     const IntegratingPart integrating(context.motion);
     const int32_t count = verletcount;
+    const SleepState* const sleep = context.sleep;
     for (int32_t i = 0; i < count; ++i) {
-        if (context.sleeps(i)) continue;
+        if (asleep(sleep, i)) continue;
         Verlet& v = *verlets[i];
         if (integrates(v)) v.update();
     }

@@ -28,8 +28,9 @@ namespace {
 template <detail::SegmentSearch Segments>
 void collideall(const detail::StepContext& context, Segments& segments, detail::Friction friction,
                 int32_t begin, int32_t end) {
+    const detail::SleepState* const sleep = context.sleep;
     for (int32_t i = begin; i < end; ++i) {
-        if (context.sleeps(i)) continue;
+        if (detail::asleep(sleep, i)) continue;
         Verlet& v = *verlets[i];
         if (!detail::moves(v)) continue;
         clamptobounds(v);

@@ -58,8 +58,6 @@ struct StepContext {
     // sleeps.
     const SleepState* sleep;
 
-    // Whether the particle at registry position i sleeps.
-    bool sleeps(int32_t i) const { return sleep != nullptr && sleep->sleeps(i); }
     // Whether an end of c sleeps, and c with it.
     bool linkasleep(const Constraint& c) const { return sleep != nullptr && sleep->linkasleep(c); }
 };

@@ -4,6 +4,7 @@
 
 #include "physics/verlet.h"
 #include "physics/world.h"
+#include "sleep/sleepstate.h"
 
 namespace physics::detail {
 
@@ -11,8 +12,10 @@ void StepStarts::resize() {
     points_.resize(static_cast<size_t>(verletcount));
 }
 
-void StepStarts::record(int32_t i) {
-    points_[i] = {verlets[i]->X, verlets[i]->Y};
+void StepStarts::record(int32_t begin, int32_t end, const SleepState* sleep) {
+    for (int32_t i = begin; i < end; ++i) {
+        if (!asleep(sleep, i)) points_[i] = {verlets[i]->X, verlets[i]->Y};
+    }
 }
 
 Point StepStarts::of(const Verlet& v) const {

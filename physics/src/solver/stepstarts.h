@@ -14,12 +14,15 @@ class Verlet;
 
 namespace physics::detail {
 
+class SleepState;
+
 class StepStarts {
 public:
     // Room for every registered particle.
     void resize();
-    // Particle i's position now; after resize().
-    void record(int32_t i);
+    // The positions of the particles [begin, end) that do not sleep, now;
+    // after resize(). `sleep` is null when none sleeps.
+    void record(int32_t begin, int32_t end, const SleepState* sleep);
     // Where v stood when the starts were recorded; where it is now when it
     // was not registered then or its place then was not a number.
     Point of(const Verlet& v) const;

@@ -29,10 +29,8 @@ const detail::StepStarts* recordstarts(const detail::StepContext& context) {
     if (sweepsegments == 0) return nullptr;
     detail::StepStarts& starts = detail::passstorage().starts;
     starts.resize();
-    eachparticle(*context.workers, [&](int32_t begin, int32_t end) {
-        for (int32_t i = begin; i < end; ++i) {
-            if (!context.sleeps(i)) starts.record(i);
-        }
+    eachparticle(*context.workers, [&starts, &context](int32_t begin, int32_t end) {
+        starts.record(begin, end, context.sleep);
     });
     return &starts;
 }
@@ -40,9 +38,9 @@ const detail::StepStarts* recordstarts(const detail::StepContext& context) {
 // Every moving particle's velocity multiplied by `factor`, through its
 // previous position; a sleeping one has none.
 void scalevelocities(detail::Workers& workers, const detail::StepContext& context, double factor) {
-    eachparticle(workers, [&context, factor](int32_t begin, int32_t end) {
+    eachparticle(workers, [sleep = context.sleep, factor](int32_t begin, int32_t end) {
         for (int32_t i = begin; i < end; ++i) {
-            if (context.sleeps(i)) continue;
+            if (detail::asleep(sleep, i)) continue;
             Verlet& v = *verlets[i];
             if (v.active == 0) continue;
             v.OX = static_cast<float>(v.X - (static_cast<double>(v.X) - v.OX) * factor);
