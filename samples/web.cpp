@@ -54,12 +54,14 @@ struct Page {
 // panel's functions and the mouse's callbacks reach it here.
 std::unique_ptr<Page> page;
 
-// The scene's knobs, then the world's settings.
+// The scene's knobs, the program's switches over what is shown, then the
+// world's settings.
 std::vector<samples::Control> controls() {
     std::vector<samples::Control> all;
     for (const scenes::Knob& knob : page->app.sample().knobs()) {
         all.push_back(samples::controlof(knob));
     }
+    for (samples::Control& shown : page->app.viewcontrols()) all.push_back(std::move(shown));
     for (samples::Control& setting : samples::worldsettings()) all.push_back(std::move(setting));
     return all;
 }

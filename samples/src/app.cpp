@@ -10,6 +10,7 @@
 #include <scenes/view.h>
 
 #include "samples/camera.h"
+#include "samples/sleeptint.h"
 #include "samples/worldsettings.h"
 
 namespace samples {
@@ -169,7 +170,12 @@ void App::draw() {
     const Clock::time_point start = Clock::now();
     sample_->draw();
     times_.drawing = millisecondssince(start);
+    if (tintsleeping_) tintsleeping();
     grab_.draw();
+}
+
+std::vector<Control> App::viewcontrols() {
+    return {onoff("tint sleeping particles", tintsleeping_)};
 }
 
 void App::press(float windowx, float windowy) {

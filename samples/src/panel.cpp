@@ -147,7 +147,8 @@ bool widget(const Control& control) {
     return ImGui::IsItemDeactivatedAfterEdit();
 }
 
-void settings(PanelLayout& layout) {
+void settings(App& app, PanelLayout& layout) {
+    for (const Control& shown : app.viewcontrols()) widget(shown);
     for (const Control& setting : worldsettings()) {
         widget(setting);
         if (setting.variable == &physics::substeps) {
@@ -240,7 +241,7 @@ PanelLayout drawpanel(App& app, const FrameClock& clock) {
         readings(app);
     }
     if (ImGui::CollapsingHeader("Snapshot", ImGuiTreeNodeFlags_DefaultOpen)) snapshot(app, layout);
-    if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings(layout);
+    if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings(app, layout);
     if (ImGui::CollapsingHeader("Counts", ImGuiTreeNodeFlags_DefaultOpen)) counts();
     if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(app, clock);
     ImGui::PopItemWidth();

@@ -383,6 +383,53 @@ TEST_F(SamplesApp, SavingAndRestoringEndTheMousesGrip) {
     EXPECT_EQ(physics::constraintcount, constraints);
 }
 
+// The dots drawn with the tint's colour, counted between its setcolor and
+// the next.
+int tintdots(const std::vector<platform::Call>& calls, const platform::Call& tint) {
+    int dots = 0;
+    bool tinting = false;
+    for (const platform::Call& call : calls) {
+        if (call.name == "setcolor") tinting = call == tint;
+        if (tinting && call.name == "drawoval") ++dots;
+    }
+    return dots;
+}
+
+// Off at start, the tint draws nothing; on, it marks each sleeping particle
+// once and nothing else, and a restart keeps it.
+TEST_F(SamplesApp, TheTintMarksEverySleepingParticleOnceAndOnlyWhenAskedFor) {
+    app.select(sceneindex("rain"));
+    for (const scenes::Knob& knob : app.sample().knobs()) {
+        if (knob.rebuilds && std::holds_alternative<int32_t*>(knob.value)) {
+            *std::get<int32_t*>(knob.value) = 300;
+        }
+    }
+    physics::sleepislands = 1;
+    press(samples::keyrestart);
+    frame();
+    for (int i = 0; i < 2000 && physics::sleepingparticles() < 100; ++i) frame();
+    ASSERT_GE(physics::sleepingparticles(), 100) << "the rain's pile falls asleep";
+
+    std::vector<samples::Control> shown = app.viewcontrols();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(samples::valueof(shown[0]), 0.0) << "off at start";
+    const platform::Call tint("setcolor", {80, 160, 255});
+    frame();
+    EXPECT_EQ(tintdots(window.calls(), tint), 0);
+
+    samples::setvalue(shown[0], 1.0);
+    press(samples::keypause);
+    frame();
+    ASSERT_GT(physics::sleepingparticles(), 0);
+    EXPECT_EQ(tintdots(window.calls(), tint), physics::sleepingparticles());
+
+    press(samples::keyrestart);
+    frame();
+    EXPECT_EQ(samples::valueof(app.viewcontrols()[0]), 1.0) << "a restart keeps it";
+    EXPECT_EQ(physics::sleepingparticles(), 0);
+    EXPECT_EQ(tintdots(window.calls(), tint), 0);
+}
+
 // The line the real-window tests read: each field as the program stands.
 TEST_F(SamplesApp, TheReportLineNamesTheState) {
     press(samples::keypause);

@@ -17,6 +17,7 @@
 #include <scenes/sample.h>
 #include <scenes/samplesnapshot.h>
 
+#include "samples/control.h"
 #include "samples/grab.h"
 
 namespace samples {
@@ -70,6 +71,9 @@ public:
     // One step while paused.
     void stepone() { ++pendingsteps_; }
     void togglehelp() { helpshown_ = !helpshown_; }
+    // The program's own switches over what the window shows, beside the
+    // world's settings: they change no result.
+    std::vector<Control> viewcontrols();
     // Ends the mouse's grip, then holds the scene, its world and its frame
     // count in memory in place of what was held.
     void savesnapshot();
@@ -113,6 +117,7 @@ private:
     int pendingsteps_ = 0;
     int64_t frames_ = 0;
     bool helpshown_ = false;
+    bool tintsleeping_ = false;
     FrameTimes times_;
     Grab grab_;
     std::optional<HeldSnapshot> snapshot_;
