@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace physics::detail {
 
@@ -36,6 +37,17 @@ bool isray(const Line& ray) {
 std::optional<Box> boxbetween(float x1, float y1, float x2, float y2) {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return std::nullopt;
     return Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+Box boxaround(float x, float y, float reach) {
+    // An edge of infinity less infinity is not a number, which a grid would
+    // take as its first cell; it is the plane's edge.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const auto edge = [](double value, double plane) { return std::isnan(value) ? plane : value; };
+    return {edge(static_cast<double>(x) - reach, -infinity),
+            edge(static_cast<double>(y) - reach, -infinity),
+            edge(static_cast<double>(x) + reach, infinity),
+            edge(static_cast<double>(y) + reach, infinity)};
 }
 
 std::optional<Meeting> raymeetscircle(const Line& ray, const Circle& circle) {
