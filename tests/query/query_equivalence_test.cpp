@@ -6,34 +6,18 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <physics/physics.h>
 
 #include "query/query_answers.h"
+#include "query/query_draw.h"
 #include "support/fresh_world.h"
 
 using namespace physics;
 
 namespace {
-
-// Draws from one seeded generator, the same on every standard library.
-class Draw {
-public:
-    explicit Draw(uint32_t seed) : generator_(seed) {}
-    float real(float low, float high) {
-        return low + (high - low) * static_cast<float>(generator_() >> 8) / 16777216.0f;
-    }
-    int32_t whole(int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(generator_() % static_cast<uint32_t>(high - low + 1));
-    }
-    bool chance(int32_t percent) { return whole(0, 99) < percent; }
-
-private:
-    std::mt19937 generator_;
-};
 
 struct World {
     const char* name;
@@ -105,17 +89,6 @@ const World worlds[] = {
      },
      70},
 };
-
-QueryFilter randomfilter(Draw& draw) {
-    QueryFilter filter;
-    if (draw.chance(40)) filter.id = draw.whole(1, 6);
-    filter.particles = !draw.chance(5);
-    filter.segments = !draw.chance(20);
-    filter.ghosts = !draw.chance(30);
-    filter.inactive = !draw.chance(30);
-    filter.hidden = !draw.chance(30);
-    return filter;
-}
 
 // A point of the world's extent, a whole number half the time so that
 // questions line up with the particles of the whole-number world.
