@@ -147,4 +147,41 @@ TEST_F(QueryEquivalence, TheGridAnswersAsThePlainScan) {
     }
 }
 
+// Questions from far beyond the world: rays from there into it, and circles
+// about a far centre wide enough to reach it. Their arithmetic rounds by far
+// more than a cell, and the grid still answers as the plain scan does.
+TEST_F(QueryEquivalence, QuestionsFromFarOut) {
+    Draw draw(5);
+    worlds[1].build(draw);  // mixed sizes, a tenth of them without a radius
+    const WorldQuery grid(Broadphase::grid);
+    const WorldQuery scan(Broadphase::direct);
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float far : {1e5f, 1e7f, 1e12f, 1e20f, 3e38f, infinity}) {
+        for (int32_t k = 0; k < 40; ++k) {
+            SCOPED_TRACE("from " + std::to_string(far) + ", question " + std::to_string(k));
+            const QueryFilter filter = randomfilter(draw);
+            // Out along one axis or the other, on either side.
+            const float outward = draw.chance(50) ? far : -far;
+            const float across = draw.real(-320, 320);
+            const bool alongx = draw.chance(50);
+            const float x1 = alongx ? outward : across;
+            const float y1 = alongx ? across : outward;
+            const float x2 = draw.real(-320, 320);
+            const float y2 = draw.real(-320, 320);
+            ASSERT_EQ(bitsof(grid.raycast(x1, y1, x2, y2, filter)),
+                      bitsof(scan.raycast(x1, y1, x2, y2, filter)));
+            ASSERT_EQ(everyhit(grid, x1, y1, x2, y2, filter),
+                      everyhit(scan, x1, y1, x2, y2, filter));
+            ASSERT_EQ(everyhit(grid, x2, y2, x1, y1, filter),
+                      everyhit(scan, x2, y2, x1, y1, filter));
+            // A radius from as far as the centre, to a little farther.
+            const float radius = far * draw.real(1, 1.001f);
+            ASSERT_EQ(positionsof(grid.particlesincircle(x1, y1, radius, filter)),
+                      positionsof(scan.particlesincircle(x1, y1, radius, filter)));
+            ASSERT_EQ(grid.nearestparticle(x1, y1, radius, filter),
+                      scan.nearestparticle(x1, y1, radius, filter));
+        }
+    }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace physics::detail {
 
@@ -39,17 +38,6 @@ std::optional<Box> boxbetween(float x1, float y1, float x2, float y2) {
     return Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-Box boxaround(float x, float y, float reach) {
-    // An edge of infinity less infinity is not a number, which a grid would
-    // take as its first cell; it is the plane's edge.
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    const auto edge = [](double value, double plane) { return std::isnan(value) ? plane : value; };
-    return {edge(static_cast<double>(x) - reach, -infinity),
-            edge(static_cast<double>(y) - reach, -infinity),
-            edge(static_cast<double>(x) + reach, infinity),
-            edge(static_cast<double>(y) + reach, infinity)};
-}
-
 std::optional<Meeting> raymeetscircle(const Line& ray, const Circle& circle) {
     const double dx = static_cast<double>(ray.x2) - ray.x1;
     const double dy = static_cast<double>(ray.y2) - ray.y1;
@@ -61,7 +49,12 @@ std::optional<Meeting> raymeetscircle(const Line& ray, const Circle& circle) {
     const double towards = mx * dx + my * dy;
     if (!(outside > 0.0) || !(towards < 0.0)) return std::nullopt;
     const double length = squared(dx, dy);
-    const double discriminant = towards * towards - length * outside;
+    // The discriminant from the point of the line nearest the centre, not as
+    // the difference of two squares, which on a long ray rounds away how far
+    // off the line the circle lies and meets circles the ray passes by.
+    const double nearest = towards / length;
+    const double discriminant =
+        length * (radius * radius - squared(mx - nearest * dx, my - nearest * dy));
     if (!(discriminant >= 0.0)) return std::nullopt;
     const double t = (-towards - std::sqrt(discriminant)) / length;
     if (!(t >= 0.0 && t <= 1.0)) return std::nullopt;

@@ -44,10 +44,6 @@ bool iscircle(const Circle& circle);
 bool isray(const Line& ray);
 // The box between two corners in either order; none when one is not a number.
 std::optional<Box> boxbetween(float x1, float y1, float x2, float y2);
-// The box of the points within `reach` of (x, y), for a centre and a reach
-// that are numbers. A centre at an infinity with an infinite reach reaches
-// every particle, as the plain scan finds: its box is the whole plane.
-Box boxaround(float x, float y, float reach);
 
 // Where the ray first meets the circle's edge, from outside it.
 std::optional<Meeting> raymeetscircle(const Line& ray, const Circle& circle);

@@ -163,7 +163,8 @@ std::vector<std::shared_ptr<Verlet>> WorldQuery::particlesincircle(
     const detail::Circle around{x, y, radius};
     if (std::isnan(x) || std::isnan(y) || !(radius >= 0.0f) || !filter.particles) return {};
     const Index& index = *index_;
-    const detail::Box box = detail::boxaround(x, y, radius);
+    const detail::Box box{static_cast<double>(x) - radius, static_cast<double>(y) - radius,
+                          static_cast<double>(x) + radius, static_cast<double>(y) + radius};
     std::vector<int32_t> found;
     index.eachparticlenear(box, [&](int32_t i) {
         const detail::QueryParticle& particle = index.particles[static_cast<size_t>(i)];
@@ -210,7 +211,8 @@ std::shared_ptr<Verlet> WorldQuery::nearestparticle(float x, float y, float with
                                                     const QueryFilter& filter) const {
     if (std::isnan(x) || std::isnan(y) || !(within >= 0.0f) || !filter.particles) return nullptr;
     const Index& index = *index_;
-    const detail::Box box = detail::boxaround(x, y, within);
+    const detail::Box box{static_cast<double>(x) - within, static_cast<double>(y) - within,
+                          static_cast<double>(x) + within, static_cast<double>(y) + within};
     std::optional<std::pair<double, int32_t>> best;
     index.eachparticlenear(box, [&](int32_t i) {
         const detail::QueryParticle& particle = index.particles[static_cast<size_t>(i)];
