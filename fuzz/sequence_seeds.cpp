@@ -1,7 +1,7 @@
 // physics-fuzz-seeds DIRECTORY: writes the API-sequence fuzzer's seed corpus,
 // one file per seed. A seed is its operations, each with the values it reads
 // in the order it reads them (creating.cpp, removing.cpp, changing.cpp,
-// running.cpp); the bytes follow from them (seed_source.h), so the seeds keep
+// running.cpp, querying.cpp); the bytes follow from them (seed_source.h), so the seeds keep
 // their meaning when the table of operations changes. The committed corpus in
 // fuzz/corpus is this program's output.
 #include <cstdio>
