@@ -19,6 +19,11 @@ constexpr double sliver = 1e-3;
 // A grid of about as many cells as particles, at most this many times more.
 constexpr double cellsperparticle = 4.0;
 
+// How many cells beyond the grid a question may reach and still be answered
+// through it. Its rounding, a few parts in 1e16 of its reach, then stays a
+// few parts in 1e10 of a cell, far inside the sliver.
+constexpr double farthest = 1e6;
+
 }  // namespace
 
 void WorldQuery::Index::read() {
@@ -81,6 +86,13 @@ void WorldQuery::Index::shapegrid() {
         const double reach = c.radius + margin;
         return grid.cellsof(c.x - reach, c.y - reach, c.x + reach, c.y + reach);
     });
+}
+
+bool WorldQuery::Index::nearthegrid(const detail::Box& box) const {
+    const double room = farthest * cell;
+    return box.left >= originx - room && box.top >= originy - room &&
+           box.right <= originx + cell * grid.columns() + room &&
+           box.bottom <= originy + cell * grid.rows() + room;
 }
 
 namespace {

@@ -48,12 +48,14 @@ struct WorldQuery::Index {
     bool passes(const QueryFilter& filter, const detail::QuerySegment& segment) const;
 
     // Calls visit(i) for every particle that may touch the box: each one
-    // once and in order by the plain scan, any number of times by the grid.
+    // once and in order by the plain scan, or by the grid for a box far
+    // beyond it (nearthegrid), and otherwise any number of times.
     template <class Visit>
     void eachparticlenear(const detail::Box& box, Visit visit) const;
     // Calls visit(i) for every particle the ray may meet: by the grid, a cell
     // at a time along the ray, until it enters a cell well past the fraction
-    // until() gives, the best meeting so far.
+    // until() gives, the best meeting so far; every one, in order, for a ray
+    // that reaches far beyond the grid (nearthegrid).
     template <class Visit, class Until>
     void eachparticlealong(const detail::Line& ray, Visit visit, Until until) const;
 
@@ -71,6 +73,12 @@ struct WorldQuery::Index {
 
 private:
     void shapegrid();
+    // Whether a question reaching over the box may be answered through the
+    // grid: its arithmetic rounds by less than the sliver a particle is filed
+    // with only as far as `farthest` cells beyond the grid. A question that
+    // reaches farther, or over a box that is not a number, visits every
+    // particle, as the plain scan does.
+    bool nearthegrid(const detail::Box& box) const;
     template <class Visit>
     void eachparticleincell(int32_t cell, Visit& visit) const;
 };
@@ -82,7 +90,7 @@ void WorldQuery::Index::eachparticleincell(int32_t cell, Visit& visit) const {
 
 template <class Visit>
 void WorldQuery::Index::eachparticlenear(const detail::Box& box, Visit visit) const {
-    if (search == Broadphase::direct) {
+    if (search == Broadphase::direct || (grid.columns() > 0 && !nearthegrid(box))) {
         for (int32_t i = 0; i < static_cast<int32_t>(particles.size()); ++i) visit(i);
         return;
     }
@@ -99,7 +107,9 @@ void WorldQuery::Index::eachparticlenear(const detail::Box& box, Visit visit) co
 // Woo), each cell entered at a known fraction of the ray.
 template <class Visit, class Until>
 void WorldQuery::Index::eachparticlealong(const detail::Line& ray, Visit visit, Until until) const {
-    if (search == Broadphase::direct) {
+    const detail::Box reach{std::min(ray.x1, ray.x2), std::min(ray.y1, ray.y2),
+                            std::max(ray.x1, ray.x2), std::max(ray.y1, ray.y2)};
+    if (search == Broadphase::direct || (grid.columns() > 0 && !nearthegrid(reach))) {
         for (int32_t i = 0; i < static_cast<int32_t>(particles.size()); ++i) visit(i);
         return;
     }
@@ -132,8 +142,16 @@ void WorldQuery::Index::eachparticlealong(const detail::Line& ray, Visit visit, 
     const auto crossing = [](double start, double towards, double edge) {
         return towards == 0.0 ? std::numeric_limits<double>::infinity() : (edge - start) / towards;
     };
-    double nextcolumn = crossing(ray.x1, dx, originx + cell * (column + (stepx > 0 ? 1 : 0)));
-    double nextrow = crossing(ray.y1, dy, originy + cell * (row + (stepy > 0 ? 1 : 0)));
+    // Worked out afresh for every column and row, so that no rounding adds
+    // up along the ray.
+    const auto columnexit = [&](int32_t c) {
+        return crossing(ray.x1, dx, originx + cell * (c + (stepx > 0 ? 1 : 0)));
+    };
+    const auto rowexit = [&](int32_t r) {
+        return crossing(ray.y1, dy, originy + cell * (r + (stepy > 0 ? 1 : 0)));
+    };
+    double nextcolumn = columnexit(column);
+    double nextrow = rowexit(row);
     const double columnstep = dx == 0.0 ? 0.0 : cell / std::abs(dx);
     const double rowstep = dy == 0.0 ? 0.0 : cell / std::abs(dy);
     // One cell of slack past the best fraction: a meeting found through
@@ -146,11 +164,11 @@ void WorldQuery::Index::eachparticlealong(const detail::Line& ray, Visit visit, 
         if (nextcolumn < nextrow) {
             column += stepx;
             entered = nextcolumn;
-            nextcolumn += columnstep;
+            nextcolumn = columnexit(column);
         } else {
             row += stepy;
             entered = nextrow;
-            nextrow += rowstep;
+            nextrow = rowexit(row);
         }
         if (entered > leave || column < 0 || column >= grid.columns() || row < 0 ||
             row >= grid.rows()) {
