@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <physics/physics.h>
@@ -32,6 +33,21 @@ constexpr uint32_t rayseed = 20261218;
 constexpr uint32_t boxseed = 20261219;
 constexpr int rounds = 9;
 constexpr int threadrounds = 21;
+
+// What the table times, in turns.
+enum Timed {
+    gridraycasts,
+    scanraycasts,
+    box2draycasts,
+    gridboxqueries,
+    scanboxqueries,
+    box2dboxqueries,
+    box2dcandidates,
+    gridmade,
+    gridupdated,
+    scanmade,
+    box2dmade,
+};
 
 // The rays ask for particles only: Box2D's world holds the circles alone.
 const physics::QueryFilter circlesonly{.id = std::nullopt, .particles = true, .segments = false};
@@ -81,13 +97,23 @@ void castonthreads(int threads, const physics::WorldQuery& query, const std::vec
     for (std::thread& thread : running) thread.join();
 }
 
-// As many boxes as there are answers to hold.
-void findparticles(const physics::WorldQuery& query, const std::vector<Box>& boxes,
-                   std::vector<BoxAnswer>& answers) {
-    for (size_t i = 0; i < answers.size(); ++i) {
+// Hands use(i, particles) the answer for each of the first `count` boxes.
+template <class Use>
+void eachbox(const physics::WorldQuery& query, const std::vector<Box>& boxes, size_t count,
+             Use use) {
+    for (size_t i = 0; i < count; ++i) {
         const Box& b = boxes[i];
-        answers[i] = query.particlesinbox(b.left, b.top, b.right, b.bottom);
+        use(i, query.particlesinbox(b.left, b.top, b.right, b.bottom));
     }
+}
+
+// The answers kept, for the checks.
+std::vector<BoxAnswer> keepboxes(const physics::WorldQuery& query, const std::vector<Box>& boxes,
+                                 size_t count) {
+    std::vector<BoxAnswer> answers(count);
+    eachbox(query, boxes, count,
+            [&](size_t i, BoxAnswer&& found) { answers[i] = std::move(found); });
+    return answers;
 }
 
 double microseconds(double milliseconds, int count) {
@@ -125,23 +151,29 @@ void queries() {
     std::vector<RayAnswer> gridrays(questions);
     std::vector<RayAnswer> scanrays(scanned);
     std::vector<peers::Box2dHit> box2drays(questions);
-    std::vector<BoxAnswer> gridboxes(questions);
-    std::vector<BoxAnswer> scanboxes(scanned);
-    std::vector<std::vector<int32_t>> box2dboxes(questions);
+    // Timed as a program asks: each box's particles counted and let go at once.
+    size_t counted = 0;
+    std::vector<int32_t> box2dfound;
+    const auto countparticles = [&counted](size_t, BoxAnswer&& particles) {
+        counted += particles.size();
+    };
     int64_t candidates = 0;
+    // In the order of Timed.
     const std::vector<double> ms =
         inturns(rounds, {[&] { castrays(grid, rays, 0, rays.size(), gridrays); },
                          [&] { castrays(scan, rays, 0, scanned, scanrays); },
                          [&] {
-                             for (size_t i = 0; i < rays.size(); ++i)
+                             for (size_t i = 0; i < rays.size(); ++i) {
                                  box2drays[i] = box2d.raycast(rays[i]);
+                             }
                          },
-                         [&] { findparticles(grid, boxes, gridboxes); },
-                         [&] { findparticles(scan, boxes, scanboxes); },
+                         [&] { eachbox(grid, boxes, boxes.size(), countparticles); },
+                         [&] { eachbox(scan, boxes, scanned, countparticles); },
                          [&] {
-                             for (size_t i = 0; i < boxes.size(); ++i) {
-                                 box2dboxes[i].clear();
-                                 box2d.particlesinbox(boxes[i], box2dboxes[i]);
+                             for (const Box& box : boxes) {
+                                 box2dfound.clear();
+                                 box2d.particlesinbox(box, box2dfound);
+                                 counted += box2dfound.size();
                              }
                          },
                          [&] {
@@ -152,6 +184,10 @@ void queries() {
                          [&] { const physics::WorldQuery copies(physics::Broadphase::direct); },
                          [&] { const peers::Box2dCircles made(everyparticle()); }})
             .wall;
+    const std::vector<BoxAnswer> gridboxes = keepboxes(grid, boxes, boxes.size());
+    const std::vector<BoxAnswer> scanboxes = keepboxes(scan, boxes, scanned);
+    std::vector<std::vector<int32_t>> box2dboxes(questions);
+    for (size_t i = 0; i < boxes.size(); ++i) box2d.particlesinbox(boxes[i], box2dboxes[i]);
 
     std::vector<RayAnswer> onethread(questions);
     std::vector<RayAnswer> twothreads(questions);
@@ -172,18 +208,21 @@ void queries() {
         particles, settlesteps, meanspeed, questions, raylength, questions, boxside, boxside,
         layout.right - layout.left, layout.floor - layout.top, rayseed, boxseed,
         physics::verletcount, physics::verletcount - particles, rounds, scanned);
-    const double gridray = microseconds(ms[0], questions);
-    const double gridbox = microseconds(ms[3], questions);
+    const double gridray = microseconds(ms[gridraycasts], questions);
+    const double gridbox = microseconds(ms[gridboxqueries], questions);
     std::printf(
         "| question | search | questions | microseconds each | grid faster by |\n"
         "|---|---|---|---|---|\n");
-    timerow("ray", "grid", questions, ms[0], 0.0);
-    timerow("ray", "plain scan", scanned, ms[1], gridray);
-    timerow("ray", "Box2D 2.4.1 RayCast, clipped to the closest hit", questions, ms[2], gridray);
-    timerow("box", "grid", questions, ms[3], 0.0);
-    timerow("box", "plain scan", scanned, ms[4], gridbox);
-    timerow("box", "Box2D 2.4.1 QueryAABB, circle test in the callback", questions, ms[5], gridbox);
-    timerow("box", "Box2D 2.4.1 QueryAABB, its candidates only", questions, ms[6], gridbox);
+    timerow("ray", "grid", questions, ms[gridraycasts], 0.0);
+    timerow("ray", "plain scan", scanned, ms[scanraycasts], gridray);
+    timerow("ray", "Box2D 2.4.1 RayCast, clipped to the closest hit", questions, ms[box2draycasts],
+            gridray);
+    timerow("box", "grid", questions, ms[gridboxqueries], 0.0);
+    timerow("box", "plain scan", scanned, ms[scanboxqueries], gridbox);
+    timerow("box", "Box2D 2.4.1 QueryAABB, circle test in the callback", questions,
+            ms[box2dboxqueries], gridbox);
+    timerow("box", "Box2D 2.4.1 QueryAABB, its candidates only", questions, ms[box2dcandidates],
+            gridbox);
 
     std::printf(
         "\n| made | milliseconds |\n|---|---|\n"
@@ -191,7 +230,7 @@ void queries() {
         "| WorldQuery, grid, update() | %.3f |\n"
         "| WorldQuery, plain scan (copies only) | %.3f |\n"
         "| Box2D 2.4.1 world of the same circles | %.3f |\n\n",
-        ms[7], ms[8], ms[9], ms[10]);
+        ms[gridmade], ms[gridupdated], ms[scanmade], ms[box2dmade]);
 
     const size_t raysdiffer = report("ray", differences(rays, gridrays, scanrays));
     const size_t boxesdiffer = report("box", differences(boxes, gridboxes, scanboxes));
@@ -199,9 +238,9 @@ void queries() {
         report("ray on 2 threads", differences(rays, onethread, twothreads));
     const RayAgreement agreed = agreement(gridrays, box2drays);
     int met = 0;
-    size_t found = 0;
+    size_t held = 0;
     for (const RayAnswer& answer : gridrays) met += answer.particle != nullptr;
-    for (const BoxAnswer& answer : gridboxes) found += answer.size();
+    for (const BoxAnswer& answer : gridboxes) held += answer.size();
     std::printf(
         "The grid's answers against the plain scan's, to the bit: %zu of %d rays and %zu of %d "
         "boxes differ. %d of the %d rays meet a particle; a box holds %.1f particles on average "
@@ -211,7 +250,7 @@ void queries() {
         "nearer %d, only ours met one %d, only Box2D's %d. The same particles in %d of %d "
         "boxes.\n\n",
         raysdiffer, scanned, boxesdiffer, scanned, met, questions,
-        static_cast<double>(found) / questions, static_cast<double>(candidates) / questions,
+        static_cast<double>(held) / questions, static_cast<double>(candidates) / questions,
         agreed.same, questions, 100.0 * agreed.same / questions, agreed.tied, agreed.oursnearer,
         agreed.box2dnearer, agreed.oursonly, agreed.box2donly, sameparticles(gridboxes, box2dboxes),
         questions);
