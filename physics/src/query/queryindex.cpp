@@ -74,17 +74,15 @@ void WorldQuery::Index::shapegrid() {
     const double height = bottom - top;
     cell = std::max({diameters / count, std::sqrt(width * height / (cellsperparticle * count)),
                      std::max(width, height) / (cellsperparticle * count), 1e-6});
-    const double margin = cell * sliver;
+    margin = cell * sliver;
     originx = left - margin;
     originy = top - margin;
     const auto columns = static_cast<int32_t>((width + 2.0 * margin) / cell) + 1;
     const auto rows = static_cast<int32_t>((height + 2.0 * margin) / cell) + 1;
     grid.shape(originx, originy, cell, cell, columns, rows);
     grid.fill(static_cast<int32_t>(particles.size()), [&](int32_t i) {
-        if (!detail::iscircle(particles[static_cast<size_t>(i)].circle)) return detail::nocells;
         const detail::Circle& c = particles[static_cast<size_t>(i)].circle;
-        const double reach = c.radius + margin;
-        return grid.cellsof(c.x - reach, c.y - reach, c.x + reach, c.y + reach);
+        return detail::iscircle(c) ? cellsfiled(c) : detail::nocells;
     });
 }
 

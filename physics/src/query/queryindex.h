@@ -47,9 +47,9 @@ struct WorldQuery::Index {
     bool passes(const QueryFilter& filter, const detail::QueryParticle& particle) const;
     bool passes(const QueryFilter& filter, const detail::QuerySegment& segment) const;
 
-    // Calls visit(i) for every particle that may touch the box: each one
-    // once and in order by the plain scan, or by the grid for a box far
-    // beyond it (nearthegrid), and otherwise any number of times.
+    // Calls visit(i) for every particle that may touch the box, each one
+    // once: in order by the plain scan, or by the grid for a box far beyond
+    // it (nearthegrid), and otherwise in no order.
     template <class Visit>
     void eachparticlenear(const detail::Box& box, Visit visit) const;
     // Calls visit(i) for every particle the ray may meet: by the grid, a cell
@@ -70,6 +70,7 @@ struct WorldQuery::Index {
     double originx = 0.0;
     double originy = 0.0;
     double cell = 1.0;
+    double margin = 0.0;  // how far past its circle a particle is filed
 
 private:
     void shapegrid();
@@ -79,6 +80,11 @@ private:
     // reaches farther, or over a box that is not a number, visits every
     // particle, as the plain scan does.
     bool nearthegrid(const detail::Box& box) const;
+    // The cells a particle is filed in.
+    detail::CellRange cellsfiled(const detail::Circle& circle) const {
+        const double reach = circle.radius + margin;
+        return grid.cellsof(circle.x - reach, circle.y - reach, circle.x + reach, circle.y + reach);
+    }
     template <class Visit>
     void eachparticleincell(int32_t cell, Visit& visit) const;
 };
@@ -96,9 +102,20 @@ void WorldQuery::Index::eachparticlenear(const detail::Box& box, Visit visit) co
     }
     if (grid.columns() == 0) return;
     const detail::CellRange range = grid.cellsof(box.left, box.top, box.right, box.bottom);
+    // A particle filed in several of these cells is visited in the first of
+    // them only, its top left one within the range: a box in a pile meets
+    // most of its particles in four cells.
     for (int32_t row = range.top; row <= range.bottom; ++row) {
         for (int32_t column = range.left; column <= range.right; ++column) {
-            eachparticleincell(grid.cellat(column, row), visit);
+            const int32_t cell = grid.cellat(column, row);
+            for (const int32_t* item = grid.begin(cell); item != grid.end(cell); ++item) {
+                const detail::CellRange filed =
+                    cellsfiled(particles[static_cast<size_t>(*item)].circle);
+                if (std::max(filed.left, range.left) == column &&
+                    std::max(filed.top, range.top) == row) {
+                    visit(*item);
+                }
+            }
         }
     }
 }

@@ -41,11 +41,11 @@ RayHit hitof(const Ranked& ranked) {
     return hit;
 }
 
+// The records at the positions found, each once, in registry order.
 template <class T>
 std::vector<std::shared_ptr<T>> recordsat(const Registry<T>& registry,
                                           std::vector<int32_t>& positions) {
     std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<std::shared_ptr<T>> records;
     records.reserve(positions.size());
     for (const int32_t i : positions) records.push_back(registry[static_cast<size_t>(i)]);
