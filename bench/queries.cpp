@@ -228,7 +228,7 @@ void queries() {
         "\n| made | milliseconds |\n|---|---|\n"
         "| WorldQuery, grid (made anew, the last one freed) | %.3f |\n"
         "| WorldQuery, grid, update() | %.3f |\n"
-        "| WorldQuery, plain scan (copies only) | %.3f |\n"
+        "| WorldQuery, plain scan (the copies alone) | %.3f |\n"
         "| Box2D 2.4.1 world of the same circles | %.3f |\n\n",
         ms[gridmade], ms[gridupdated], ms[scanmade], ms[box2dmade]);
 
