@@ -32,7 +32,7 @@ constexpr float boxside = 40.0f;
 constexpr uint32_t rayseed = 20261218;
 constexpr uint32_t boxseed = 20261219;
 constexpr int rounds = 9;
-constexpr int threadrounds = 21;
+constexpr int threadrounds = 41;
 
 // What the table times, in turns.
 enum Timed {
@@ -257,12 +257,17 @@ void queries() {
 
     std::printf(
         "### %d rays on one WorldQuery, on 1 and on 2 threads in turns (std::thread, each "
-        "thread half the rays; milliseconds, the median of %d turns each)\n\n"
-        "| 1 thread | 2 threads | 1 thread / 2 threads | CPU time, 1 thread | CPU time, 2 "
-        "threads | answers that differ |\n|---|---|---|---|---|---|\n"
-        "| %.3f | %.3f | %.2f | %.3f | %.3f | %zu |\n\n",
-        questions, threadrounds, threaded.wall[0], threaded.wall[1],
-        threaded.wall[0] / threaded.wall[1], threaded.cpu[0], threaded.cpu[1], threadsdiffer);
+        "thread half the rays; milliseconds: the median and the fastest of %d turns each, and "
+        "the median CPU time of the process)\n\n"
+        "| threads | median | fastest | CPU time | answers that differ from 1 thread's |\n"
+        "|---|---|---|---|---|\n"
+        "| 1 | %.3f | %.3f | %.3f | - |\n"
+        "| 2 | %.3f | %.3f | %.3f | %zu |\n"
+        "| 1 thread / 2 threads | %.2f | %.2f | %.2f | |\n\n",
+        questions, threadrounds, threaded.wall[0], threaded.fastest[0], threaded.cpu[0],
+        threaded.wall[1], threaded.fastest[1], threaded.cpu[1], threadsdiffer,
+        threaded.wall[0] / threaded.wall[1], threaded.fastest[0] / threaded.fastest[1],
+        threaded.cpu[0] / threaded.cpu[1]);
     physics::shutdownphysics();
 }
 
