@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,7 +23,8 @@ namespace bench {
 namespace {
 
 constexpr int32_t particles = 20000;
-// What holds the pile 140 rows deep, on both cores (docs/contact-quality.md).
+// Steps after which the pile, on the settings that hold it 140 rows deep
+// (docs/contact-quality.md), is at rest.
 constexpr int settlesteps = 660;
 constexpr int questions = 10000;  // rays, and boxes
 // The plain scan reads every particle for every question: the first of them only.
@@ -78,6 +80,7 @@ std::vector<peers::TaggedCircle> everyparticle() {
     return circles;
 }
 
+// Rays begin to end, each answer in its place.
 void castrays(const physics::WorldQuery& query, const std::vector<Ray>& rays, size_t begin,
               size_t end, std::vector<RayAnswer>& answers) {
     for (size_t i = begin; i < end; ++i) {
