@@ -33,6 +33,7 @@ Turns inturns(int rounds, const std::vector<std::function<void()>>& work) {
     Turns turns;
     for (size_t piece = 0; piece < work.size(); ++piece) {
         turns.wall.push_back(median(wall[piece]));
+        turns.fastest.push_back(*std::min_element(wall[piece].begin(), wall[piece].end()));
         turns.cpu.push_back(median(cpu[piece]));
     }
     return turns;

@@ -8,10 +8,12 @@
 
 namespace bench {
 
-// The median milliseconds each piece took, on the clock and in CPU time (of
-// every thread of the process).
+// The milliseconds each piece took: the median on the clock, the fastest
+// round on the clock (the one the machine's other work disturbed least), and
+// the median in CPU time of every thread of the process.
 struct Turns {
     std::vector<double> wall;
+    std::vector<double> fastest;
     std::vector<double> cpu;
 };
 

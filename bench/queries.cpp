@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,7 +23,8 @@ namespace bench {
 namespace {
 
 constexpr int32_t particles = 20000;
-// What holds the pile 140 rows deep, on both cores (docs/contact-quality.md).
+// Steps after which the pile, on the settings that hold it 140 rows deep
+// (docs/contact-quality.md), is at rest.
 constexpr int settlesteps = 660;
 constexpr int questions = 10000;  // rays, and boxes
 // The plain scan reads every particle for every question: the first of them only.
@@ -32,7 +34,7 @@ constexpr float boxside = 40.0f;
 constexpr uint32_t rayseed = 20261218;
 constexpr uint32_t boxseed = 20261219;
 constexpr int rounds = 9;
-constexpr int threadrounds = 21;
+constexpr int threadrounds = 41;
 
 // What the table times, in turns.
 enum Timed {
@@ -78,6 +80,7 @@ std::vector<peers::TaggedCircle> everyparticle() {
     return circles;
 }
 
+// Rays begin to end, each answer in its place.
 void castrays(const physics::WorldQuery& query, const std::vector<Ray>& rays, size_t begin,
               size_t end, std::vector<RayAnswer>& answers) {
     for (size_t i = begin; i < end; ++i) {
@@ -228,7 +231,7 @@ void queries() {
         "\n| made | milliseconds |\n|---|---|\n"
         "| WorldQuery, grid (made anew, the last one freed) | %.3f |\n"
         "| WorldQuery, grid, update() | %.3f |\n"
-        "| WorldQuery, plain scan (copies only) | %.3f |\n"
+        "| WorldQuery, plain scan (the copies alone) | %.3f |\n"
         "| Box2D 2.4.1 world of the same circles | %.3f |\n\n",
         ms[gridmade], ms[gridupdated], ms[scanmade], ms[box2dmade]);
 
@@ -257,12 +260,17 @@ void queries() {
 
     std::printf(
         "### %d rays on one WorldQuery, on 1 and on 2 threads in turns (std::thread, each "
-        "thread half the rays; milliseconds, the median of %d turns each)\n\n"
-        "| 1 thread | 2 threads | 1 thread / 2 threads | CPU time, 1 thread | CPU time, 2 "
-        "threads | answers that differ |\n|---|---|---|---|---|---|\n"
-        "| %.3f | %.3f | %.2f | %.3f | %.3f | %zu |\n\n",
-        questions, threadrounds, threaded.wall[0], threaded.wall[1],
-        threaded.wall[0] / threaded.wall[1], threaded.cpu[0], threaded.cpu[1], threadsdiffer);
+        "thread half the rays; milliseconds: the median and the fastest of %d turns each, and "
+        "the median CPU time of the process)\n\n"
+        "| threads | median | fastest | CPU time | answers that differ from 1 thread's |\n"
+        "|---|---|---|---|---|\n"
+        "| 1 | %.3f | %.3f | %.3f | - |\n"
+        "| 2 | %.3f | %.3f | %.3f | %zu |\n"
+        "| 1 thread / 2 threads | %.2f | %.2f | %.2f | |\n\n",
+        questions, threadrounds, threaded.wall[0], threaded.fastest[0], threaded.cpu[0],
+        threaded.wall[1], threaded.fastest[1], threaded.cpu[1], threadsdiffer,
+        threaded.wall[0] / threaded.wall[1], threaded.fastest[0] / threaded.fastest[1],
+        threaded.cpu[0] / threaded.cpu[1]);
     physics::shutdownphysics();
 }
 

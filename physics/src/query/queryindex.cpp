@@ -43,7 +43,8 @@ void WorldQuery::Index::read() {
     for (const std::shared_ptr<IDexc>& entry : exclusionlist) {
         exclusions.emplace_back(entry->id1, entry->id2);
     }
-    shapegrid();
+    // The plain scan reads no grid.
+    if (search == Broadphase::grid) shapegrid();
 }
 
 // Cells about as wide as the particles' mean diameter, or wider where they

@@ -41,7 +41,7 @@ namespace physics {
 struct WorldQuery::Index {
     explicit Index(Broadphase chosen) : search(chosen) {}
 
-    // Copies the world as it stands and files its particles.
+    // Copies the world as it stands and, for the grid, files its particles.
     void read();
 
     bool passes(const QueryFilter& filter, const detail::QueryParticle& particle) const;
