@@ -52,6 +52,29 @@ struct WorldQuery::Index {
     // it (nearthegrid), and otherwise in no order.
     template <class Visit>
     void eachparticlenear(const detail::Box& box, Visit visit) const;
+    // The positions of the particles near the box that the filter lets and
+    // that touches(circle) finds touching, in no order.
+    template <class Touches>
+    std::vector<int32_t> particlestouching(const detail::Box& near, const QueryFilter& filter,
+                                           Touches touches) const {
+        std::vector<int32_t> found;
+        eachparticlenear(near, [&](int32_t i) {
+            const detail::QueryParticle& particle = particles[static_cast<size_t>(i)];
+            if (passes(filter, particle) && touches(particle.circle)) found.push_back(i);
+        });
+        return found;
+    }
+    // The positions of the segments that the filter lets and that
+    // touches(line) finds touching, in registry order.
+    template <class Touches>
+    std::vector<int32_t> segmentstouching(const QueryFilter& filter, Touches touches) const {
+        std::vector<int32_t> found;
+        for (int32_t i = 0; i < static_cast<int32_t>(segments.size()); ++i) {
+            const detail::QuerySegment& segment = segments[static_cast<size_t>(i)];
+            if (passes(filter, segment) && touches(segment.line)) found.push_back(i);
+        }
+        return found;
+    }
     // Calls visit(i) for every particle the ray may meet: by the grid, a cell
     // at a time along the ray, until it enters a cell well past the fraction
     // until() gives, the best meeting so far; every one, in order, for a ray
