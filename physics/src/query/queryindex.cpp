@@ -31,7 +31,8 @@ void WorldQuery::Index::read() {
     particles.reserve(static_cast<size_t>(verletcount));
     for (int32_t i = 0; i < verletcount; ++i) {
         const Verlet& v = *verlets[i];
-        particles.push_back({{v.X, v.Y, v.Siz}, v.ID, v.active, v.ghost, v.hidden});
+        const detail::Circle circle{v.X, v.Y, v.Siz};
+        particles.push_back({circle, v.ID, v.active, v.ghost, v.hidden, detail::iscircle(circle)});
     }
     segments.clear();
     segments.reserve(static_cast<size_t>(polysegcount));
@@ -57,7 +58,7 @@ void WorldQuery::Index::shapegrid() {
     double diameters = 0.0;
     int32_t count = 0;
     for (int32_t i = 0; i < static_cast<int32_t>(particles.size()); ++i) {
-        if (!detail::iscircle(particles[static_cast<size_t>(i)].circle)) continue;
+        if (!particles[static_cast<size_t>(i)].meetable) continue;
         const detail::Circle& c = particles[static_cast<size_t>(i)].circle;
         left = std::min(left, static_cast<double>(c.x) - c.radius);
         top = std::min(top, static_cast<double>(c.y) - c.radius);
@@ -82,8 +83,8 @@ void WorldQuery::Index::shapegrid() {
     const auto rows = static_cast<int32_t>((height + 2.0 * margin) / cell) + 1;
     grid.shape(originx, originy, cell, cell, columns, rows);
     grid.fill(static_cast<int32_t>(particles.size()), [&](int32_t i) {
-        const detail::Circle& c = particles[static_cast<size_t>(i)].circle;
-        return detail::iscircle(c) ? cellsfiled(c) : detail::nocells;
+        const detail::QueryParticle& particle = particles[static_cast<size_t>(i)];
+        return particle.meetable ? cellsfiled(particle.circle) : detail::nocells;
     });
 }
 
@@ -114,9 +115,9 @@ bool collideswith(const QueryFilter& filter,
 
 bool WorldQuery::Index::passes(const QueryFilter& filter,
                                const detail::QueryParticle& particle) const {
-    return detail::iscircle(particle.circle) && filter.particles &&
-           (filter.ghosts || particle.ghost == 0) && (filter.inactive || particle.active == 1) &&
-           (filter.hidden || particle.hidden != 0) && collideswith(filter, exclusions, particle.id);
+    return particle.meetable && filter.particles && (filter.ghosts || particle.ghost == 0) &&
+           (filter.inactive || particle.active == 1) && (filter.hidden || particle.hidden != 0) &&
+           collideswith(filter, exclusions, particle.id);
 }
 
 bool WorldQuery::Index::passes(const QueryFilter& filter,

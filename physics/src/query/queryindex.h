@@ -27,6 +27,7 @@ struct QueryParticle {
     int32_t active;
     int32_t ghost;
     int32_t hidden;
+    bool meetable;  // a circle a query can meet (iscircle), judged once when read
 };
 
 struct QuerySegment {
