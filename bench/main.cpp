@@ -28,7 +28,7 @@ constexpr Table tables[] = {
     {"drawing", bench::drawing},       {"memory", bench::memoryreturned},
     {"quality", bench::pilequalities}, {"parallel", bench::parallelsolver},
     {"threads", bench::threadsinturn}, {"snapshots", bench::snapshots},
-    {"steps", bench::wholesteps},
+    {"steps", bench::wholesteps},      {"queries", bench::queries},
 };
 
 }  // namespace

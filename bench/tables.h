@@ -51,4 +51,10 @@ void snapshots();
 // Box2D and Chipmunk, with the memory each run takes per particle.
 void wholesteps();
 
+// Rays and boxes asked of the settled rain of 20,000: by the grid of a
+// WorldQuery, by the plain scan it must agree with to the bit, and by Box2D's
+// tree on the same circles; the grid's making apart; and the rays on one
+// thread against two, in turns.
+void queries();
+
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <physics/physics.h>
@@ -46,6 +47,10 @@ struct Expected {
     // turned into the other one, so that the two runs take every step by
     // different searches and must end every operation with the same bits.
     bool swapsearch = false;
+
+    // The grid query of the last question, which a later one may read again
+    // (update) instead of making its own.
+    std::optional<physics::WorldQuery> keptquery;
 
     platform::RecordingBackend* backend = nullptr;
     // Small pictures for particles and constraint images.

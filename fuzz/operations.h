@@ -44,4 +44,7 @@ void draw(Expected& expected, ByteSource& in);
 void restart(Expected& expected, ByteSource& in);
 void geometry(Expected& expected, ByteSource& in);
 
+// querying.cpp: a question asked of a grid query and of the plain scan alike.
+void askquestion(Expected& expected, ByteSource& in);
+
 }  // namespace fuzz

@@ -6,7 +6,8 @@ namespace fuzz {
 
 namespace {
 
-// Stepping comes twice: it is where the records meet.
+// Stepping comes twice: it is where the records meet. A new operation goes
+// at the end, so that the committed seeds' operations keep their numbers.
 constexpr Operation table[] = {createverlet,
                                createconstraint,
                                createpolyseg,
@@ -29,7 +30,8 @@ constexpr Operation table[] = {createverlet,
                                applycontacts,
                                draw,
                                restart,
-                               geometry};
+                               geometry,
+                               askquestion};
 
 std::shared_ptr<platform::Image> blank(int width, int height) {
     return std::make_shared<platform::Image>(

@@ -1,10 +1,12 @@
 // physics-fuzz-seeds DIRECTORY: writes the API-sequence fuzzer's seed corpus,
 // one file per seed. A seed is its operations, each with the values it reads
 // in the order it reads them (creating.cpp, removing.cpp, changing.cpp,
-// running.cpp); the bytes follow from them (seed_source.h), so the seeds keep
+// running.cpp, querying.cpp); the bytes follow from them (seed_source.h), so the seeds keep
 // their meaning when the table of operations changes. The committed corpus in
 // fuzz/corpus is this program's output.
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "seed_file.h"
@@ -49,6 +51,64 @@ SeedCall drawall() {
 namespace setting {
 constexpr double zoom = 2, view = 4, iterations = 9, contactpasses = 12, separatecoincident = 13,
                  substeps = 14, sweepsegments = 15, solver = 16, broadphase = 17;
+}
+
+// The values of a question (querying.cpp), joined in the order it reads them.
+using Values = std::vector<double>;
+
+Values joined(std::initializer_list<Values> parts) {
+    Values all;
+    for (const Values& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A coordinate or a length: finite, or by its kind.
+Values finite(double value) {
+    return {0, value};
+}
+const Values notanumber{1}, infinity{2}, minusinfinity{3};
+
+// A point, anywhere or offset from a particle made earlier.
+Values at(Values x, Values y) {
+    return joined({{0}, x, y});
+}
+Values at(double x, double y) {
+    return at(finite(x), finite(y));
+}
+Values near(double particle, double dx, double dy) {
+    return {1, particle, dx, dy};
+}
+
+// A ray from a point to another, of no length, or along a column.
+Values ray(const Values& from, const Values& to) {
+    return joined({from, {0}, to});
+}
+Values nolength(const Values& from) {
+    return joined({from, {1}});
+}
+Values down(const Values& from, const Values& y) {
+    return joined({from, {2}, y});
+}
+
+namespace question {
+constexpr double firsthit = 0, everyhit = 1, particlesinbox = 2, particlesincircle = 3,
+                 segmentsinbox = 4, segmentsincircle = 5, nearestparticle = 6;
+}
+
+// What a question's filter leaves out, a bit each.
+namespace leaveout {
+constexpr double particles = 1, segments = 2, ghosts = 4, inactive = 8, hidden = 16;
+}
+
+struct Asked {
+    double again = 0;  // 1: the kept grid query read again, not a new one
+    std::optional<double> id = std::nullopt;
+    double leftout = 0;
+};
+
+SeedCall ask(double which, const Values& inputs, const Asked& how = {}) {
+    const Values id = how.id ? Values{1, *how.id} : Values{0};
+    return {askquestion, joined({{which, how.again}, id, {how.leftout}, inputs})};
 }
 
 std::vector<Seed> seeds() {
@@ -159,6 +219,73 @@ std::vector<Seed> seeds() {
                     particle(10, 10, 5, 0),
                     steps(1),
                     drawall()}});
+
+    // Every question, on a lattice of touching particles on whole numbers
+    // (particles 0 to 11: a ghost, a hidden one, a fixed one, IDs 0 to 3,
+    // IDs 1 and 2 excluded) and two segments (whose ends are particles 12 to
+    // 15): along rows and cell edges, at particles' edges, with filters and
+    // with bad input; then again on the world stepped, on no world, and on a
+    // new one, the kept query read again each time. Two seeds, rays and
+    // areas, each short enough for the fuzzer's longest input.
+    std::vector<SeedCall> lattice;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            lattice.push_back(particle(100 + 10 * column, 100 + 10 * row, 5, column,
+                                       row == 2 && column == 3 ? 0 : 1));
+        }
+    }
+    lattice.insert(lattice.end(), {{changeverlet, {5, 8}},  // setghost
+                                   {changeverlet, {6, 2}},  // hide
+                                   {createexclusion, {1, 2, 0}},
+                                   segment(85, 90, 85, 130),
+                                   segment(90, 130, 140, 130)});
+
+    Seed rays{"questions-rays", lattice};
+    rays.calls.insert(
+        rays.calls.end(),
+        {ask(question::firsthit, ray(at(0, 100), at(300, 100))),
+         ask(question::firsthit, ray(at(0, 110), at(300, 110)), {.leftout = leaveout::ghosts}),
+         ask(question::firsthit, down(at(105, 0), finite(300))),
+         ask(question::firsthit, ray(near(0, 0, 0), at(300, 100))),  // from inside a circle
+         ask(question::firsthit, ray(at(0, 0), at(300, 300)), {.id = 1}),
+         ask(question::firsthit, nolength(at(100, 100))),
+         ask(question::firsthit, ray(at(notanumber, finite(100)), at(300, 100))),
+         ask(question::firsthit, ray(at(0, 100), at(infinity, finite(100)))),
+         ask(question::everyhit, joined({{0}, ray(at(0, 100), at(300, 120))})),
+         ask(question::everyhit, joined({{2}, ray(at(300, 120), at(0, 100))})),  // the first two
+         ask(question::everyhit, joined({{0}, down(at(110, 0), finite(300))}),
+             {.leftout = leaveout::segments}),
+         steps(3),
+         ask(question::everyhit, joined({{0}, ray(at(0, 110), at(300, 110))}), {.again = 1})});
+    all.push_back(rays);
+
+    Seed areas{"questions-areas", lattice};
+    areas.calls.insert(
+        areas.calls.end(),
+        {ask(question::particlesinbox, joined({at(120, 120), at(100, 100)})),  // swapped
+         ask(question::particlesinbox,
+             joined({at(minusinfinity, minusinfinity), at(infinity, infinity)}),
+             {.leftout = leaveout::hidden + leaveout::inactive}),
+         ask(question::particlesinbox, joined({at(notanumber, finite(0)), at(200, 200)})),
+         ask(question::particlesincircle, joined({near(5, 0, 0), finite(5)})),
+         ask(question::particlesincircle, joined({near(5, 0, 0), finite(5)}), {.id = 2}),
+         ask(question::particlesincircle, joined({at(110, 110), finite(-1)})),
+         ask(question::particlesincircle, joined({at(110, 110), infinity})),
+         ask(question::segmentsinbox, joined({at(80, 80), at(90, 100)})),
+         ask(question::segmentsincircle, joined({at(100, 130), finite(10)})),
+         ask(question::segmentsincircle, joined({at(100, 130), notanumber})),
+         ask(question::nearestparticle, joined({at(90, 100), finite(5)})),
+         ask(question::nearestparticle, joined({at(1000, 1000), infinity}),
+             {.leftout = leaveout::ghosts}),
+         ask(question::nearestparticle, joined({at(110, 110), finite(-1)})),
+         steps(3),
+         ask(question::nearestparticle, joined({at(110, 110), finite(100)}), {.again = 1}),
+         {restart, {1}},  // no world
+         ask(question::firsthit, ray(at(0, 100), at(300, 100)), {.again = 1}),
+         {restart, {2}},  // a new world
+         particle(100, 100, 5, 0),
+         ask(question::particlesincircle, joined({at(100, 100), finite(0)}), {.again = 1})});
+    all.push_back(areas);
     return all;
 }
 

@@ -121,6 +121,7 @@ void App::restart() {
 
 void App::rebuild() {
     grab_.forget();
+    scenedrag_ = false;
     physics::shutdownphysics();
     physics::initphysics();
     sample_->build(width_, height_);
@@ -163,6 +164,8 @@ void App::update() {
         times_.passes = physics::steptimes;
         ++frames_;
     }
+    // The view may have moved under the cursor, and the world under it.
+    pointscene();
 }
 
 void App::draw() {
@@ -179,17 +182,38 @@ std::vector<Control> App::viewcontrols() {
 }
 
 void App::press(float windowx, float windowy) {
+    hover(windowx, windowy);
     const scenes::WindowPoint at = scenes::toworld(windowx, windowy);
-    grab_.take(at.x, at.y, grabreach / physics::zoomx);
+    scenedrag_ = sample_->press(at.x, at.y);
+    if (!scenedrag_) grab_.take(at.x, at.y, grabreach / physics::zoomx);
 }
 
 void App::drag(float windowx, float windowy) {
+    hover(windowx, windowy);
+    if (scenedrag_) return;
     const scenes::WindowPoint at = scenes::toworld(windowx, windowy);
     grab_.follow(at.x, at.y);
 }
 
+void App::hover(float windowx, float windowy) {
+    cursor_ = scenes::WindowPoint{windowx, windowy};
+    pointscene();
+}
+
 void App::release() {
+    enddrag();
+}
+
+void App::enddrag() {
     grab_.release();
+    if (scenedrag_) sample_->release();
+    scenedrag_ = false;
+}
+
+void App::pointscene() {
+    if (!cursor_) return;
+    const scenes::WindowPoint at = scenes::toworld(cursor_->x, cursor_->y);
+    sample_->pointer(at.x, at.y);
 }
 
 std::vector<std::string> App::helplines() const {

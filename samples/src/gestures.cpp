@@ -18,7 +18,11 @@ void Gestures::press(MouseButton button, float x, float y) {
 }
 
 void Gestures::move(float x, float y) {
-    if (grabbing_) app_.drag(x, y);
+    if (grabbing_) {
+        app_.drag(x, y);
+    } else {
+        app_.hover(x, y);
+    }
     if (panning_) pan(x - x_, y - y_);
     x_ = x;
     y_ = y;

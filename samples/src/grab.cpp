@@ -1,8 +1,6 @@
 #include "samples/grab.h"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include <platform/graphics.h>
 #include <scenes/view.h>
@@ -27,20 +25,8 @@ constexpr double gripdamping = 2.0 * gripdampingratio * gripfrequency;  // per s
 // cloth, a pull of 5 still tears nothing, 6 tears the particle out.
 constexpr double maxpull = 4.0;
 
-std::shared_ptr<physics::Verlet> nearest(float x, float y, float reach) {
-    std::shared_ptr<physics::Verlet> best;
-    double bestgap = std::numeric_limits<double>::infinity();
-    for (int32_t i = 0; i < physics::verletcount; ++i) {
-        const std::shared_ptr<physics::Verlet>& candidate = physics::verlets[i];
-        if (candidate->active != 1) continue;
-        const double gap = std::hypot(candidate->X - x, candidate->Y - y) - candidate->Siz;
-        if (gap < bestgap) {
-            bestgap = gap;
-            best = candidate;
-        }
-    }
-    return bestgap <= reach ? best : nullptr;
-}
+// Only a particle the world moves can be pulled; a ghost or a hidden one can.
+constexpr physics::QueryFilter movingonly{.inactive = false};
 
 // Still registered and moving: a removed particle keeps its fields, so its
 // own index is checked against the registry.
@@ -53,7 +39,7 @@ bool moving(const physics::Verlet& particle) {
 
 bool Grab::take(float x, float y, float reach) {
     release();
-    held_ = nearest(x, y, reach);
+    held_ = physics::WorldQuery().nearestparticle(x, y, reach, movingonly);
     if (!held_) return false;
     last_ = held_;
     lastx_ = held_->OX;

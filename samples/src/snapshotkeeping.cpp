@@ -5,11 +5,11 @@
 
 namespace samples {
 
-// The grip's ghost particle and link are the program's, not the scene's:
-// they are never saved, and a restore must not leave them in a world that
-// no longer holds them.
+// The mouse's drag is the user's, not the scene's: it ends before a save, so
+// that no snapshot holds a drag half done, and before a restore, which makes
+// a new scene.
 void App::savesnapshot() {
-    grab_.release();
+    enddrag();
     try {
         snapshot_ = HeldSnapshot{selected_, frames_, scenes::savesample(*sample_, entry().name)};
         snapshotproblem_.clear();
@@ -23,7 +23,7 @@ void App::restoresnapshot() {
         snapshotproblem_ = "nothing saved yet to restore";
         return;
     }
-    grab_.release();
+    enddrag();
     const scenes::CatalogueEntry& saved = scenes::catalogue()[snapshot_->scene];
     std::unique_ptr<scenes::Sample> restored = saved.make();
     try {

@@ -277,6 +277,31 @@ TEST_F(Queries, ParticlesThatAreNotCirclesAreNeverMet) {
     }
 }
 
+// From a centre at an infinity, an infinite reach reaches every particle,
+// each at an infinite distance, so the nearest is the first: on any side of
+// the plane, wherever the particles lie in the grid. Particle 0 lies last
+// along the diagonal, in the grid's last cell.
+TEST_F(Queries, AnInfiniteReachFromAnInfinityReachesEveryParticle) {
+    shutdownphysics();
+    initphysics();
+    constexpr int32_t count = 50;
+    for (int32_t i = 0; i < count; ++i) {
+        Verlet::Create(500.0f - 10.0f * i, 500.0f - 10.0f * i, 3, 1, 1, 1, 0, 0, 0);
+    }
+    const float centres[][2] = {{-infinity, 0}, {infinity, 0},          {0, -infinity},
+                                {0, infinity},  {-infinity, -infinity}, {infinity, -infinity}};
+    for (const Broadphase search : {Broadphase::grid, Broadphase::direct}) {
+        const WorldQuery query(search);
+        for (const auto& [x, y] : centres) {
+            SCOPED_TRACE("from (" + std::to_string(x) + ", " + std::to_string(y) + ")" +
+                         (search == Broadphase::direct ? ", plain scan" : ", grid"));
+            const std::shared_ptr<Verlet> nearest = query.nearestparticle(x, y, infinity);
+            EXPECT_EQ(nearest ? nearest->index : -1, 0);
+            EXPECT_EQ(query.particlesincircle(x, y, infinity).size(), size_t{count});
+        }
+    }
+}
+
 // A query holds the world as it stood when made; update reads it again.
 // Asking never changes the world.
 TEST_F(Queries, SeeTheWorldAsItStoodAndChangeNothing) {

@@ -6,34 +6,18 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <physics/physics.h>
 
 #include "query/query_answers.h"
+#include "query/query_draw.h"
 #include "support/fresh_world.h"
 
 using namespace physics;
 
 namespace {
-
-// Draws from one seeded generator, the same on every standard library.
-class Draw {
-public:
-    explicit Draw(uint32_t seed) : generator_(seed) {}
-    float real(float low, float high) {
-        return low + (high - low) * static_cast<float>(generator_() >> 8) / 16777216.0f;
-    }
-    int32_t whole(int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(generator_() % static_cast<uint32_t>(high - low + 1));
-    }
-    bool chance(int32_t percent) { return whole(0, 99) < percent; }
-
-private:
-    std::mt19937 generator_;
-};
 
 struct World {
     const char* name;
@@ -106,17 +90,6 @@ const World worlds[] = {
      70},
 };
 
-QueryFilter randomfilter(Draw& draw) {
-    QueryFilter filter;
-    if (draw.chance(40)) filter.id = draw.whole(1, 6);
-    filter.particles = !draw.chance(5);
-    filter.segments = !draw.chance(20);
-    filter.ghosts = !draw.chance(30);
-    filter.inactive = !draw.chance(30);
-    filter.hidden = !draw.chance(30);
-    return filter;
-}
-
 // A point of the world's extent, a whole number half the time so that
 // questions line up with the particles of the whole-number world.
 float coordinate(Draw& draw, float extent) {
@@ -171,6 +144,43 @@ TEST_F(QueryEquivalence, TheGridAnswersAsThePlainScan) {
         // Otherwise the worlds would prove nothing.
         EXPECT_GT(hits, 100);
         EXPECT_GT(found, 600);
+    }
+}
+
+// Questions from far beyond the world: rays from there into it, and circles
+// about a far centre wide enough to reach it. Their arithmetic rounds by far
+// more than a cell, and the grid still answers as the plain scan does.
+TEST_F(QueryEquivalence, QuestionsFromFarOut) {
+    Draw draw(5);
+    worlds[1].build(draw);  // mixed sizes, a tenth of them without a radius
+    const WorldQuery grid(Broadphase::grid);
+    const WorldQuery scan(Broadphase::direct);
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float far : {1e5f, 1e7f, 1e12f, 1e20f, 3e38f, infinity}) {
+        for (int32_t k = 0; k < 40; ++k) {
+            SCOPED_TRACE("from " + std::to_string(far) + ", question " + std::to_string(k));
+            const QueryFilter filter = randomfilter(draw);
+            // Out along one axis or the other, on either side.
+            const float outward = draw.chance(50) ? far : -far;
+            const float across = draw.real(-320, 320);
+            const bool alongx = draw.chance(50);
+            const float x1 = alongx ? outward : across;
+            const float y1 = alongx ? across : outward;
+            const float x2 = draw.real(-320, 320);
+            const float y2 = draw.real(-320, 320);
+            ASSERT_EQ(bitsof(grid.raycast(x1, y1, x2, y2, filter)),
+                      bitsof(scan.raycast(x1, y1, x2, y2, filter)));
+            ASSERT_EQ(everyhit(grid, x1, y1, x2, y2, filter),
+                      everyhit(scan, x1, y1, x2, y2, filter));
+            ASSERT_EQ(everyhit(grid, x2, y2, x1, y1, filter),
+                      everyhit(scan, x2, y2, x1, y1, filter));
+            // A radius from as far as the centre, to a little farther.
+            const float radius = far * draw.real(1, 1.001f);
+            ASSERT_EQ(positionsof(grid.particlesincircle(x1, y1, radius, filter)),
+                      positionsof(scan.particlesincircle(x1, y1, radius, filter)));
+            ASSERT_EQ(grid.nearestparticle(x1, y1, radius, filter),
+                      scan.nearestparticle(x1, y1, radius, filter));
+        }
     }
 }
 

@@ -186,6 +186,45 @@ TEST_F(SamplesApp, PressingFarFromEveryParticleTakesNone) {
     EXPECT_EQ(physics::verletcount, particles);
 }
 
+// A scene that takes the left button (the queries scene draws its box with
+// it) gets the drag in place of the grip, until the button is let go or a
+// save ends it; and it hears where the cursor is, with no button down, and
+// each frame as the view moves under a still cursor.
+TEST_F(SamplesApp, ASceneThatTakesTheLeftButtonGetsTheDragAndHearsTheCursor) {
+    app.select(sceneindex("queries"));
+    frame(100);
+    const float reach = std::get<float*>(app.sample().knobs()[1].value)[0];
+    ASSERT_EQ(app.sample().knobs()[1].label, "cursor reach");
+    const auto under = [&](float windowx, float windowy) {
+        const scenes::WindowPoint at = scenes::toworld(windowx, windowy);
+        const auto nearest =
+            physics::WorldQuery().nearestparticle(at.x, at.y, reach, {.inactive = false});
+        return nearest ? nearest->index : -1;
+    };
+    const physics::Verlet& target = *physics::verlets[physics::verletcount / 2];
+    const scenes::WindowPoint at = scenes::towindow(target.X, target.Y);
+    app.hover(at.x, at.y);
+    EXPECT_EQ(scenes::reading(app.sample(), "under the cursor"), target.index);
+
+    app.press(at.x, at.y);
+    EXPECT_EQ(app.grab().held(), nullptr);
+    app.drag(at.x + 80.0f, at.y + 40.0f);
+    EXPECT_EQ(scenes::reading(app.sample(), "box drawn by the mouse"), 1);
+    const double covered = scenes::reading(app.sample(), "in the box");
+    EXPECT_GT(covered, 10);
+    EXPECT_EQ(scenes::reading(app.sample(), "under the cursor"), under(at.x + 80.0f, at.y + 40.0f));
+    app.savesnapshot();
+    app.drag(at.x + 200.0f, at.y + 100.0f);  // the save ended the drag: the box stays
+    EXPECT_EQ(scenes::reading(app.sample(), "in the box"), covered);
+    app.release();
+    EXPECT_EQ(app.grab().last(), nullptr);
+
+    samples::pan(40.0f, -25.0f);
+    frame();
+    EXPECT_EQ(scenes::reading(app.sample(), "under the cursor"),
+              under(at.x + 200.0f, at.y + 100.0f));
+}
+
 TEST_F(SamplesApp, ZoomKeepsThePointUnderTheCursorAndPanFollowsTheMouse) {
     const float cursorx = 300.0f;
     const float cursory = 200.0f;

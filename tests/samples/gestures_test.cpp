@@ -99,6 +99,27 @@ TEST_F(Gestures, ALeftDragHoldsAParticleUntilLetGo) {
     EXPECT_FALSE(gestures.dragging());
 }
 
+// A move with no button down tells the scene where the cursor is; a scene
+// that takes the left button's drag is dragging until it is let go.
+TEST_F(Gestures, TheSceneHearsTheCursorAndTakesTheLeftDragItAsksFor) {
+    for (std::size_t i = 0; i < scenes::catalogue().size(); ++i) {
+        if (scenes::catalogue()[i].name == "queries") app.select(i);
+    }
+    const physics::Verlet& target = *physics::verlets[physics::verletcount - 1];
+    const scenes::WindowPoint at = scenes::towindow(target.X, target.Y);
+    EXPECT_EQ(scenes::reading(app.sample(), "under the cursor"), -1);
+    gestures.move(at.x, at.y);
+    EXPECT_EQ(scenes::reading(app.sample(), "under the cursor"), target.index);
+    gestures.press(MouseButton::left, at.x, at.y);
+    EXPECT_TRUE(gestures.dragging());
+    EXPECT_EQ(app.grab().held(), nullptr);
+    gestures.move(at.x + 30.0f, at.y + 30.0f);
+    EXPECT_EQ(scenes::reading(app.sample(), "box drawn by the mouse"), 1);
+    EXPECT_GT(scenes::reading(app.sample(), "in the box"), 0);
+    gestures.release(MouseButton::left);
+    EXPECT_FALSE(gestures.dragging());
+}
+
 // Each notch zooms by the zoom step about the cursor, either way.
 TEST_F(Gestures, TheWheelZoomsByTheStepAboutTheCursor) {
     const float cursorx = 300.0f;

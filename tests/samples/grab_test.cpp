@@ -22,6 +22,7 @@
 #include <scenes/cloth.h>
 #include <scenes/scripted_input.h>
 #include <scenes/view.h>
+#include "support/fresh_world.h"
 
 namespace {
 
@@ -209,6 +210,48 @@ TEST_F(Grip, TheGripLetsGoOfAParticleTheWorldNoLongerMoves) {
         frame();
         app.release();
         frame();
+    }
+}
+
+using GripTakes = FreshWorld;
+
+// Which particle a press takes: the moving one whose edge lies nearest the
+// point, within reach (edge included); a fixed one never, a ghost or a
+// hidden one like any other; the first in the registry among equals.
+TEST_F(GripTakes, TheMovingParticleWhoseEdgeLiesNearestWithinReach) {
+    const auto make = [](float x, float y, float radius, int32_t active) {
+        return physics::Verlet::Create(x, y, radius, 1, 1, active, 0, 0, 0);
+    };
+    const std::vector<std::shared_ptr<physics::Verlet>> made{
+        make(0, 0, 10, 0),                          // 0: fixed
+        make(30, 0, 2, 1),                          // 1
+        make(60, 0, 2, 1),                          // 2: a ghost
+        make(90, 0, 2, 1),                          // 3: hidden
+        make(120, 10, 2, 1),                        // 4 and 5: as near as each other to (120, 0)
+        make(120, -10, 2, 1), make(200, 0, 20, 1),  // 6: big, its edge nearer (222, 0) than 7's
+        make(230, 0, 1, 1),                         // 7
+    };
+    made[2]->setghost();
+    made[3]->hide();
+    struct Case {
+        std::string_view what;
+        float x, y, reach;
+        int taken;  // in `made`, -1 for none
+    };
+    for (const Case& c : {
+             Case{"inside a fixed one, the rest out of reach", 0, 0, 5, -1},
+             Case{"past a fixed one to a moving one", 0, 0, 30, 1},
+             Case{"a ghost", 60, 3, 5, 2},
+             Case{"a hidden one, at no reach from inside it", 90, 0, 0, 3},
+             Case{"the first of two as near", 120, 0, 10, 4},
+             Case{"the nearer edge, not the nearer centre", 222, 0, 10, 6},
+             Case{"its edge exactly at reach", 30, 5, 3, 1},
+             Case{"its edge just past reach", 30, 5.5f, 3, -1},
+         }) {
+        samples::Grab grab;
+        EXPECT_EQ(grab.take(c.x, c.y, c.reach), c.taken >= 0) << c.what;
+        EXPECT_EQ(grab.held(), c.taken >= 0 ? made[static_cast<std::size_t>(c.taken)] : nullptr)
+            << c.what;
     }
 }
 

@@ -40,12 +40,14 @@ TEST(PageAddress, EveryOtherAddressIsRefusedNamingWhatIsWrong) {
     const std::string scenes =
         "a whole number from 0 to " + std::to_string(scenes::catalogue().size() - 1);
     const std::string counts = "a whole number from 0 to 2147483647";
+    const std::string pastlast = std::to_string(scenes::catalogue().size());
     struct Refused {
         Words words;
         std::string said;
     };
     for (const Refused& refused : {
-             Refused{{"--scene", "12", "--frames", "1"}, "scene: '12' is not " + scenes},
+             Refused{{"--scene", pastlast, "--frames", "1"},
+                     "scene: '" + pastlast + "' is not " + scenes},
              Refused{{"--scene", "-1", "--frames", "1"}, "scene: '-1' is not " + scenes},
              Refused{{"--scene", "3x", "--frames", "1"}, "scene: '3x' is not " + scenes},
              Refused{{"--scene", "", "--frames", "1"}, "scene: '' is not " + scenes},

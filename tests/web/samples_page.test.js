@@ -47,6 +47,35 @@ const waitforframe = (page, pattern) => page.waitForFunction(
     (source) => new RegExp(source).test(document.querySelector('#status').textContent),
     {timeout: waitlimit}, pattern.source);
 
+// The middle of a drawn particle, the lowest on the canvas: a lit pixel with
+// its eight neighbours lit; with the canvas's corner on the page.
+function drawnparticle(page) {
+    return page.evaluate(() => {
+        const canvas = document.querySelector('#canvas');
+        const {width, height} = canvas;
+        const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+        const lit = (x, y) => {
+            const i = 4 * (y * width + x);
+            return pixels[i] + pixels[i + 1] + pixels[i + 2] > 300;
+        };
+        for (let y = height - 2; y > 0; --y) {
+            for (let x = 1; x < width - 1; ++x) {
+                let all = true;
+                for (let dy = -1; dy <= 1 && all; ++dy)
+                    for (let dx = -1; dx <= 1 && all; ++dx) all = lit(x + dx, y + dy);
+                if (all)
+                    return {
+                        x,
+                        y,
+                        left: canvas.getBoundingClientRect().left,
+                        top: canvas.getBoundingClientRect().top
+                    };
+            }
+        }
+        return null;
+    });
+}
+
 test('every scene runs 300 frames without an error and shows something', async () => {
     const {page: panel} = await open(browser, `${server.url}/index.html`);
     await panel.waitForFunction(
@@ -160,31 +189,7 @@ test('the mouse holds a particle while the left button is down, and the wheel zo
     await waitforframe(page, /\nframe [1-9]\d*\n/);
     await page.click('#pause');
     await waitforframe(page, /paused at frame \d+/);
-    // The middle of a drawn particle: a lit pixel with its eight neighbours lit.
-    const spot = await page.evaluate(() => {
-        const canvas = document.querySelector('#canvas');
-        const {width, height} = canvas;
-        const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-        const lit = (x, y) => {
-            const i = 4 * (y * width + x);
-            return pixels[i] + pixels[i + 1] + pixels[i + 2] > 300;
-        };
-        for (let y = height - 2; y > 0; --y) {
-            for (let x = 1; x < width - 1; ++x) {
-                let all = true;
-                for (let dy = -1; dy <= 1 && all; ++dy)
-                    for (let dx = -1; dx <= 1 && all; ++dx) all = lit(x + dx, y + dy);
-                if (all)
-                    return {
-                        x,
-                        y,
-                        left: canvas.getBoundingClientRect().left,
-                        top: canvas.getBoundingClientRect().top
-                    };
-            }
-        }
-        return null;
-    });
+    const spot = await drawnparticle(page);
     assert.ok(spot, 'no particle drawn');
     await page.mouse.move(spot.left + spot.x, spot.top + spot.y);
     await page.mouse.down();
@@ -208,5 +213,35 @@ test('the mouse holds a particle while the left button is down, and the wheel zo
     await waitforzoom(zoom * 1.1);
     await page.mouse.wheel({deltaY: 100});
     await waitforzoom(zoom);
+    assert.deepEqual(errors, []);
+});
+
+// The queries scene takes the mouse on the page as in the window: a move
+// marks the particle under the cursor, and a left-drag draws the box, which
+// stays once let go, with no particle held.
+test('the mouse reaches the queries scene: the cursor marks, a drag draws the box', async () => {
+    const {page, errors} = await open(browser, `${server.url}/index.html`);
+    await page.waitForFunction(
+        () => [...document.querySelectorAll('#scenes option')].some((o) => o.text === 'queries'),
+        {timeout: waitlimit});
+    const index = await page.$eval(
+        '#scenes', (list) => [...list.options].find((o) => o.text === 'queries').value);
+    await page.select('#scenes', index);
+    await waitforframe(page, /\nframe [1-9]\d*\n/);
+    await page.click('#pause');
+    await waitforframe(page, /paused at frame \d+/);
+    await waitforframe(page, /\nbox drawn by the mouse 0\n/);
+    const spot = await drawnparticle(page);
+    assert.ok(spot, 'no particle drawn');
+    await page.mouse.move(spot.left + spot.x, spot.top + spot.y);
+    await waitforframe(page, /\nunder the cursor \d+\n/);
+    await page.mouse.down();
+    await page.mouse.move(spot.left + spot.x + 80, spot.top + spot.y - 60, {steps: 4});
+    await waitforframe(page, /\nbox drawn by the mouse 1\n/);
+    await page.mouse.up();
+    const status = await page.$eval('#status', (element) => element.textContent);
+    assert.match(status, /\nbox drawn by the mouse 1\n/);
+    assert.match(status, /\nin the box [1-9]\d*\n/);
+    assert.doesNotMatch(status, /a particle held/);
     assert.deepEqual(errors, []);
 });

@@ -23,7 +23,7 @@ struct QueryFilter {
     /// Acts as a particle of this collision ID would: leaves out the
     /// particles and segments of the same ID, and those whose ID an entry of
     /// `exclusionlist` pairs with it. None: every ID.
-    std::optional<int32_t> id;
+    std::optional<int32_t> id{};
     bool particles = true;  ///< false: no particle at all
     bool segments = true;   ///< false: no segment at all
     bool ghosts = true;     ///< false: no particle whose `ghost` is non-zero

@@ -19,6 +19,11 @@ constexpr double sliver = 1e-3;
 // A grid of about as many cells as particles, at most this many times more.
 constexpr double cellsperparticle = 4.0;
 
+// How many cells beyond the grid a question may reach and still be answered
+// through it. Its rounding, a few parts in 1e16 of its reach, then stays a
+// few parts in 1e10 of a cell, far inside the sliver.
+constexpr double farthest = 1e6;
+
 }  // namespace
 
 void WorldQuery::Index::read() {
@@ -26,7 +31,8 @@ void WorldQuery::Index::read() {
     particles.reserve(static_cast<size_t>(verletcount));
     for (int32_t i = 0; i < verletcount; ++i) {
         const Verlet& v = *verlets[i];
-        particles.push_back({{v.X, v.Y, v.Siz}, v.ID, v.active, v.ghost, v.hidden});
+        const detail::Circle circle{v.X, v.Y, v.Siz};
+        particles.push_back({circle, v.ID, v.active, v.ghost, v.hidden, detail::iscircle(circle)});
     }
     segments.clear();
     segments.reserve(static_cast<size_t>(polysegcount));
@@ -38,7 +44,8 @@ void WorldQuery::Index::read() {
     for (const std::shared_ptr<IDexc>& entry : exclusionlist) {
         exclusions.emplace_back(entry->id1, entry->id2);
     }
-    shapegrid();
+    // The plain scan reads no grid.
+    if (search == Broadphase::grid) shapegrid();
 }
 
 // Cells about as wide as the particles' mean diameter, or wider where they
@@ -51,7 +58,7 @@ void WorldQuery::Index::shapegrid() {
     double diameters = 0.0;
     int32_t count = 0;
     for (int32_t i = 0; i < static_cast<int32_t>(particles.size()); ++i) {
-        if (!detail::iscircle(particles[static_cast<size_t>(i)].circle)) continue;
+        if (!particles[static_cast<size_t>(i)].meetable) continue;
         const detail::Circle& c = particles[static_cast<size_t>(i)].circle;
         left = std::min(left, static_cast<double>(c.x) - c.radius);
         top = std::min(top, static_cast<double>(c.y) - c.radius);
@@ -69,18 +76,23 @@ void WorldQuery::Index::shapegrid() {
     const double height = bottom - top;
     cell = std::max({diameters / count, std::sqrt(width * height / (cellsperparticle * count)),
                      std::max(width, height) / (cellsperparticle * count), 1e-6});
-    const double margin = cell * sliver;
+    margin = cell * sliver;
     originx = left - margin;
     originy = top - margin;
     const auto columns = static_cast<int32_t>((width + 2.0 * margin) / cell) + 1;
     const auto rows = static_cast<int32_t>((height + 2.0 * margin) / cell) + 1;
     grid.shape(originx, originy, cell, cell, columns, rows);
     grid.fill(static_cast<int32_t>(particles.size()), [&](int32_t i) {
-        if (!detail::iscircle(particles[static_cast<size_t>(i)].circle)) return detail::nocells;
-        const detail::Circle& c = particles[static_cast<size_t>(i)].circle;
-        const double reach = c.radius + margin;
-        return grid.cellsof(c.x - reach, c.y - reach, c.x + reach, c.y + reach);
+        const detail::QueryParticle& particle = particles[static_cast<size_t>(i)];
+        return particle.meetable ? cellsfiled(particle.circle) : detail::nocells;
     });
+}
+
+bool WorldQuery::Index::nearthegrid(const detail::Box& box) const {
+    const double room = farthest * cell;
+    return box.left >= originx - room && box.top >= originy - room &&
+           box.right <= originx + cell * grid.columns() + room &&
+           box.bottom <= originy + cell * grid.rows() + room;
 }
 
 namespace {
@@ -103,9 +115,9 @@ bool collideswith(const QueryFilter& filter,
 
 bool WorldQuery::Index::passes(const QueryFilter& filter,
                                const detail::QueryParticle& particle) const {
-    return detail::iscircle(particle.circle) && filter.particles &&
-           (filter.ghosts || particle.ghost == 0) && (filter.inactive || particle.active == 1) &&
-           (filter.hidden || particle.hidden != 0) && collideswith(filter, exclusions, particle.id);
+    return particle.meetable && filter.particles && (filter.ghosts || particle.ghost == 0) &&
+           (filter.inactive || particle.active == 1) && (filter.hidden || particle.hidden != 0) &&
+           collideswith(filter, exclusions, particle.id);
 }
 
 bool WorldQuery::Index::passes(const QueryFilter& filter,

@@ -27,6 +27,7 @@ struct QueryParticle {
     int32_t active;
     int32_t ghost;
     int32_t hidden;
+    bool meetable;  // a circle a query can meet (iscircle), judged once when read
 };
 
 struct QuerySegment {
@@ -41,19 +42,44 @@ namespace physics {
 struct WorldQuery::Index {
     explicit Index(Broadphase chosen) : search(chosen) {}
 
-    // Copies the world as it stands and files its particles.
+    // Copies the world as it stands and, for the grid, files its particles.
     void read();
 
     bool passes(const QueryFilter& filter, const detail::QueryParticle& particle) const;
     bool passes(const QueryFilter& filter, const detail::QuerySegment& segment) const;
 
-    // Calls visit(i) for every particle that may touch the box: each one
-    // once and in order by the plain scan, any number of times by the grid.
+    // Calls visit(i) for every particle that may touch the box, each one
+    // once: in order by the plain scan, or by the grid for a box far beyond
+    // it (nearthegrid), and otherwise in no order.
     template <class Visit>
     void eachparticlenear(const detail::Box& box, Visit visit) const;
+    // The positions of the particles near the box that the filter lets and
+    // that touches(circle) finds touching, in no order.
+    template <class Touches>
+    std::vector<int32_t> particlestouching(const detail::Box& near, const QueryFilter& filter,
+                                           Touches touches) const {
+        std::vector<int32_t> found;
+        eachparticlenear(near, [&](int32_t i) {
+            const detail::QueryParticle& particle = particles[static_cast<size_t>(i)];
+            if (passes(filter, particle) && touches(particle.circle)) found.push_back(i);
+        });
+        return found;
+    }
+    // The positions of the segments that the filter lets and that
+    // touches(line) finds touching, in registry order.
+    template <class Touches>
+    std::vector<int32_t> segmentstouching(const QueryFilter& filter, Touches touches) const {
+        std::vector<int32_t> found;
+        for (int32_t i = 0; i < static_cast<int32_t>(segments.size()); ++i) {
+            const detail::QuerySegment& segment = segments[static_cast<size_t>(i)];
+            if (passes(filter, segment) && touches(segment.line)) found.push_back(i);
+        }
+        return found;
+    }
     // Calls visit(i) for every particle the ray may meet: by the grid, a cell
     // at a time along the ray, until it enters a cell well past the fraction
-    // until() gives, the best meeting so far.
+    // until() gives, the best meeting so far; every one, in order, for a ray
+    // that reaches far beyond the grid (nearthegrid).
     template <class Visit, class Until>
     void eachparticlealong(const detail::Line& ray, Visit visit, Until until) const;
 
@@ -68,9 +94,21 @@ struct WorldQuery::Index {
     double originx = 0.0;
     double originy = 0.0;
     double cell = 1.0;
+    double margin = 0.0;  // how far past its circle a particle is filed
 
 private:
     void shapegrid();
+    // Whether a question reaching over the box may be answered through the
+    // grid: its arithmetic rounds by less than the sliver a particle is filed
+    // with only as far as `farthest` cells beyond the grid. A question that
+    // reaches farther, or over a box that is not a number, visits every
+    // particle, as the plain scan does.
+    bool nearthegrid(const detail::Box& box) const;
+    // The cells a particle is filed in.
+    detail::CellRange cellsfiled(const detail::Circle& circle) const {
+        const double reach = circle.radius + margin;
+        return grid.cellsof(circle.x - reach, circle.y - reach, circle.x + reach, circle.y + reach);
+    }
     template <class Visit>
     void eachparticleincell(int32_t cell, Visit& visit) const;
 };
@@ -82,15 +120,26 @@ void WorldQuery::Index::eachparticleincell(int32_t cell, Visit& visit) const {
 
 template <class Visit>
 void WorldQuery::Index::eachparticlenear(const detail::Box& box, Visit visit) const {
-    if (search == Broadphase::direct) {
+    if (search == Broadphase::direct || (grid.columns() > 0 && !nearthegrid(box))) {
         for (int32_t i = 0; i < static_cast<int32_t>(particles.size()); ++i) visit(i);
         return;
     }
     if (grid.columns() == 0) return;
     const detail::CellRange range = grid.cellsof(box.left, box.top, box.right, box.bottom);
+    // A particle filed in several of these cells is visited in the first of
+    // them only, its top left one within the range: a box in a pile meets
+    // most of its particles in four cells.
     for (int32_t row = range.top; row <= range.bottom; ++row) {
         for (int32_t column = range.left; column <= range.right; ++column) {
-            eachparticleincell(grid.cellat(column, row), visit);
+            const int32_t cell = grid.cellat(column, row);
+            for (const int32_t* item = grid.begin(cell); item != grid.end(cell); ++item) {
+                const detail::CellRange filed =
+                    cellsfiled(particles[static_cast<size_t>(*item)].circle);
+                if (std::max(filed.left, range.left) == column &&
+                    std::max(filed.top, range.top) == row) {
+                    visit(*item);
+                }
+            }
         }
     }
 }
@@ -99,7 +148,9 @@ void WorldQuery::Index::eachparticlenear(const detail::Box& box, Visit visit) co
 // Woo), each cell entered at a known fraction of the ray.
 template <class Visit, class Until>
 void WorldQuery::Index::eachparticlealong(const detail::Line& ray, Visit visit, Until until) const {
-    if (search == Broadphase::direct) {
+    const detail::Box reach{std::min(ray.x1, ray.x2), std::min(ray.y1, ray.y2),
+                            std::max(ray.x1, ray.x2), std::max(ray.y1, ray.y2)};
+    if (search == Broadphase::direct || (grid.columns() > 0 && !nearthegrid(reach))) {
         for (int32_t i = 0; i < static_cast<int32_t>(particles.size()); ++i) visit(i);
         return;
     }
@@ -132,8 +183,16 @@ void WorldQuery::Index::eachparticlealong(const detail::Line& ray, Visit visit, 
     const auto crossing = [](double start, double towards, double edge) {
         return towards == 0.0 ? std::numeric_limits<double>::infinity() : (edge - start) / towards;
     };
-    double nextcolumn = crossing(ray.x1, dx, originx + cell * (column + (stepx > 0 ? 1 : 0)));
-    double nextrow = crossing(ray.y1, dy, originy + cell * (row + (stepy > 0 ? 1 : 0)));
+    // Worked out afresh for every column and row, so that no rounding adds
+    // up along the ray.
+    const auto columnexit = [&](int32_t c) {
+        return crossing(ray.x1, dx, originx + cell * (c + (stepx > 0 ? 1 : 0)));
+    };
+    const auto rowexit = [&](int32_t r) {
+        return crossing(ray.y1, dy, originy + cell * (r + (stepy > 0 ? 1 : 0)));
+    };
+    double nextcolumn = columnexit(column);
+    double nextrow = rowexit(row);
     const double columnstep = dx == 0.0 ? 0.0 : cell / std::abs(dx);
     const double rowstep = dy == 0.0 ? 0.0 : cell / std::abs(dy);
     // One cell of slack past the best fraction: a meeting found through
@@ -146,11 +205,11 @@ void WorldQuery::Index::eachparticlealong(const detail::Line& ray, Visit visit, 
         if (nextcolumn < nextrow) {
             column += stepx;
             entered = nextcolumn;
-            nextcolumn += columnstep;
+            nextcolumn = columnexit(column);
         } else {
             row += stepy;
             entered = nextrow;
-            nextrow += rowstep;
+            nextrow = rowexit(row);
         }
         if (entered > leave || column < 0 || column >= grid.columns() || row < 0 ||
             row >= grid.rows()) {

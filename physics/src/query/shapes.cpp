@@ -49,7 +49,12 @@ std::optional<Meeting> raymeetscircle(const Line& ray, const Circle& circle) {
     const double towards = mx * dx + my * dy;
     if (!(outside > 0.0) || !(towards < 0.0)) return std::nullopt;
     const double length = squared(dx, dy);
-    const double discriminant = towards * towards - length * outside;
+    // The discriminant from the point of the line nearest the centre, not as
+    // the difference of two squares, which on a long ray rounds away how far
+    // off the line the circle lies and meets circles the ray passes by.
+    const double nearest = towards / length;
+    const double discriminant =
+        length * (radius * radius - squared(mx - nearest * dx, my - nearest * dy));
     if (!(discriminant >= 0.0)) return std::nullopt;
     const double t = (-towards - std::sqrt(discriminant)) / length;
     if (!(t >= 0.0 && t <= 1.0)) return std::nullopt;

@@ -41,11 +41,11 @@ RayHit hitof(const Ranked& ranked) {
     return hit;
 }
 
+// The records at the positions found, each once, in registry order.
 template <class T>
 std::vector<std::shared_ptr<T>> recordsat(const Registry<T>& registry,
                                           std::vector<int32_t>& positions) {
     std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<std::shared_ptr<T>> records;
     records.reserve(positions.size());
     for (const int32_t i : positions) records.push_back(registry[static_cast<size_t>(i)]);
@@ -147,14 +147,9 @@ std::vector<std::shared_ptr<Verlet>> WorldQuery::particlesinbox(float x1, float 
                                                                 const QueryFilter& filter) const {
     const std::optional<detail::Box> box = detail::boxbetween(x1, y1, x2, y2);
     if (!box || !filter.particles) return {};
-    const Index& index = *index_;
-    std::vector<int32_t> found;
-    index.eachparticlenear(*box, [&](int32_t i) {
-        const detail::QueryParticle& particle = index.particles[static_cast<size_t>(i)];
-        if (index.passes(filter, particle) && detail::circletouchesbox(particle.circle, *box)) {
-            found.push_back(i);
-        }
-    });
+    std::vector<int32_t> found = index_->particlestouching(
+        *box, filter,
+        [&box](const detail::Circle& circle) { return detail::circletouchesbox(circle, *box); });
     return recordsat(verlets, found);
 }
 
@@ -162,17 +157,12 @@ std::vector<std::shared_ptr<Verlet>> WorldQuery::particlesincircle(
     float x, float y, float radius, const QueryFilter& filter) const {
     const detail::Circle around{x, y, radius};
     if (std::isnan(x) || std::isnan(y) || !(radius >= 0.0f) || !filter.particles) return {};
-    const Index& index = *index_;
-    const detail::Box box{static_cast<double>(x) - radius, static_cast<double>(y) - radius,
-                          static_cast<double>(x) + radius, static_cast<double>(y) + radius};
-    std::vector<int32_t> found;
-    index.eachparticlenear(box, [&](int32_t i) {
-        const detail::QueryParticle& particle = index.particles[static_cast<size_t>(i)];
-        if (index.passes(filter, particle) &&
-            detail::circletouchescircle(particle.circle, around)) {
-            found.push_back(i);
-        }
-    });
+    const detail::Box near{static_cast<double>(x) - radius, static_cast<double>(y) - radius,
+                           static_cast<double>(x) + radius, static_cast<double>(y) + radius};
+    std::vector<int32_t> found =
+        index_->particlestouching(near, filter, [&around](const detail::Circle& circle) {
+            return detail::circletouchescircle(circle, around);
+        });
     return recordsat(verlets, found);
 }
 
@@ -181,14 +171,8 @@ std::vector<std::shared_ptr<Polyseg>> WorldQuery::segmentsinbox(float x1, float 
                                                                 const QueryFilter& filter) const {
     const std::optional<detail::Box> box = detail::boxbetween(x1, y1, x2, y2);
     if (!box) return {};
-    const Index& index = *index_;
-    std::vector<int32_t> found;
-    for (int32_t i = 0; i < static_cast<int32_t>(index.segments.size()); ++i) {
-        const detail::QuerySegment& segment = index.segments[static_cast<size_t>(i)];
-        if (index.passes(filter, segment) && detail::segmenttouchesbox(segment.line, *box)) {
-            found.push_back(i);
-        }
-    }
+    std::vector<int32_t> found = index_->segmentstouching(
+        filter, [&box](const detail::Line& line) { return detail::segmenttouchesbox(line, *box); });
     return recordsat(polysegs, found);
 }
 
@@ -196,14 +180,9 @@ std::vector<std::shared_ptr<Polyseg>> WorldQuery::segmentsincircle(
     float x, float y, float radius, const QueryFilter& filter) const {
     const detail::Circle around{x, y, radius};
     if (std::isnan(x) || std::isnan(y) || !(radius >= 0.0f)) return {};
-    const Index& index = *index_;
-    std::vector<int32_t> found;
-    for (int32_t i = 0; i < static_cast<int32_t>(index.segments.size()); ++i) {
-        const detail::QuerySegment& segment = index.segments[static_cast<size_t>(i)];
-        if (index.passes(filter, segment) && detail::segmenttouchescircle(segment.line, around)) {
-            found.push_back(i);
-        }
-    }
+    std::vector<int32_t> found = index_->segmentstouching(
+        filter,
+        [&around](const detail::Line& line) { return detail::segmenttouchescircle(line, around); });
     return recordsat(polysegs, found);
 }
 

@@ -25,7 +25,13 @@ std::string taskof(int32_t task, int32_t count) {
 
 void CheckedRunner::run(int32_t count, const TaskRunner::Task& job) {
     job_ = job;
-    calls_.assign(static_cast<size_t>(count), notrun);
+    if (count > capacity_) {
+        calls_ = std::make_unique<std::atomic<uint8_t>[]>(static_cast<size_t>(count));
+        capacity_ = count;
+    }
+    count_ = std::max(count, 0);
+    for (int32_t task = 0; task < count_; ++task)
+        calls_[task].store(notrun, std::memory_order_relaxed);
     strayseen_.store(false, std::memory_order_relaxed);
     const TaskRunner::Task checked{
         [](void* context, int32_t task) { static_cast<CheckedRunner*>(context)->call(task); },
@@ -40,12 +46,12 @@ void CheckedRunner::run(int32_t count, const TaskRunner::Task& job) {
 }
 
 void CheckedRunner::call(int32_t task) {
-    if (task < 0 || task >= static_cast<int32_t>(calls_.size())) {
+    if (task < 0 || task >= count_) {
         stray_.store(task, std::memory_order_relaxed);
         strayseen_.store(true, std::memory_order_release);
         return;
     }
-    std::atomic_ref<uint8_t> calls(calls_[static_cast<size_t>(task)]);
+    std::atomic<uint8_t>& calls = calls_[task];
     if (calls.exchange(ran, std::memory_order_acq_rel) == notrun) {
         job_(task);
     } else {
@@ -55,27 +61,26 @@ void CheckedRunner::call(int32_t task) {
 
 int32_t CheckedRunner::finish() {
     int32_t first = -1;
-    for (size_t task = 0; task < calls_.size(); ++task) {
-        if (calls_[task] != notrun) continue;
-        if (first < 0) first = static_cast<int32_t>(task);
-        calls_[task] = ran;
-        job_(static_cast<int32_t>(task));
+    for (int32_t task = 0; task < count_; ++task) {
+        if (calls_[task].load(std::memory_order_acquire) != notrun) continue;
+        if (first < 0) first = task;
+        calls_[task].store(ran, std::memory_order_relaxed);
+        job_(task);
     }
     return first;
 }
 
 void CheckedRunner::checkcalls(int32_t skipped) const {
-    const auto count = static_cast<int32_t>(calls_.size());
     if (strayseen_.load(std::memory_order_acquire)) {
-        refuse("called " + taskof(stray_.load(std::memory_order_relaxed), count) +
+        refuse("called " + taskof(stray_.load(std::memory_order_relaxed), count_) +
                ", which has no such task");
     }
-    const auto again = std::find(calls_.begin(), calls_.end(), calledagain);
-    if (again != calls_.end()) {
-        refuse("ran " + taskof(static_cast<int32_t>(again - calls_.begin()), count) +
-               " more than once");
+    for (int32_t task = 0; task < count_; ++task) {
+        if (calls_[task].load(std::memory_order_relaxed) == calledagain) {
+            refuse("ran " + taskof(task, count_) + " more than once");
+        }
     }
-    if (skipped >= 0) refuse("returned without running " + taskof(skipped, count));
+    if (skipped >= 0) refuse("returned without running " + taskof(skipped, count_));
 }
 
 }  // namespace physics::detail

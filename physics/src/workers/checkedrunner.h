@@ -8,7 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "physics/taskrunner.h"
 
@@ -37,8 +37,11 @@ private:
 
     TaskRunner& runner_;
     TaskRunner::Task job_{nullptr, nullptr};
-    // Per task of the job: 0 not run, 1 run, 2 run and called again.
-    std::vector<uint8_t> calls_;
+    // Per task of the job: 0 not run, 1 run, 2 run and called again; room
+    // for `capacity_` tasks, kept from job to job.
+    std::unique_ptr<std::atomic<uint8_t>[]> calls_;
+    int32_t count_ = 0;
+    int32_t capacity_ = 0;
     std::atomic<bool> strayseen_{false};
     std::atomic<int32_t> stray_{0};  // a task named outside the job
 };

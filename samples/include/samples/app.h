@@ -16,6 +16,7 @@
 #include <scenes/input.h>
 #include <scenes/sample.h>
 #include <scenes/samplesnapshot.h>
+#include <scenes/view.h>
 
 #include "samples/control.h"
 #include "samples/grab.h"
@@ -83,9 +84,14 @@ public:
     // refused, leaves the world as it was, with a word in snapshotproblem().
     void restoresnapshot();
 
-    // The mouse, in window pixels.
+    // The mouse, in window pixels. The left button's press goes to the
+    // scene first; a press the scene does not take, the grip takes. The
+    // scene hears where the cursor is from every call, and once a frame.
     void press(float windowx, float windowy);
+    // A move with the left button down.
     void drag(float windowx, float windowy);
+    // A move with the left button up.
+    void hover(float windowx, float windowy);
     void release();
 
     // The scene's part of the window, from its left edge (pixels).
@@ -108,6 +114,10 @@ public:
 
 private:
     void rebuild();
+    // Lets go of the left button's drag, the grip's or the scene's.
+    void enddrag();
+    // Tells the scene which world point lies under the cursor now.
+    void pointscene();
 
     int32_t width_;
     int32_t height_;
@@ -120,6 +130,9 @@ private:
     bool tintsleeping_ = false;
     FrameTimes times_;
     Grab grab_;
+    bool scenedrag_ = false;  // the left button's drag is the scene's, not the grip's
+    // Where the mouse was last over the scene (window pixels); none before it came.
+    std::optional<scenes::WindowPoint> cursor_;
     std::optional<HeldSnapshot> snapshot_;
     std::string snapshotproblem_;
 };

@@ -1,6 +1,7 @@
 // The mouse on the scene, the same in the window and on the page: the left
-// button pulls a particle, the right one pans, and the wheel zooms about the
-// cursor. The front-ends only turn their events into these calls, in window
+// button pulls a particle (or does what the scene makes of it), the right
+// one pans, the wheel zooms about the cursor, and every move tells the scene
+// where the cursor is. The front-ends only turn their events into these calls, in window
 // pixels.
 #pragma once
 

@@ -8,6 +8,10 @@
 // program keeps for itself (P, O, R, H, [, ], F5, F9, the arrows, Escape)
 // are not for scenes.
 //
+// The mouse reaches a scene in world units. The program's grip pulls a
+// particle with the left button unless the scene takes the press for itself;
+// either way the scene hears where the cursor is.
+//
 // A scene saves and restores whatever it keeps between frames beside a
 // snapshot of its world (samplesnapshot.h does the whole of it); a scene
 // restored into a Sample that was never built goes on as the saved one would.
@@ -69,6 +73,16 @@ public:
     virtual void step();
     // The world and the scene's own marks, through the drawing layer.
     virtual void draw();
+
+    // The left button went down over the world point. True: the scene takes
+    // this drag for itself, the program's grip takes no particle, and the
+    // drag ends with release().
+    virtual bool press(float x, float y);
+    // The end of a drag the scene took.
+    virtual void release();
+    // Where the cursor is, the button down or not: after each move of the
+    // mouse, and each frame, since the view or the world may move under it.
+    virtual void pointer(float x, float y);
 
     virtual std::vector<Knob> knobs();
     virtual std::vector<KeyUse> keyuses() const;

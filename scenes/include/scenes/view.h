@@ -38,4 +38,8 @@ void label(std::string_view text, float x, float y);
 // marks over the world.
 void worldline(float x1, float y1, float x2, float y2);
 
+// A filled circle in the current colour about a world point, its radius in
+// world units, for a scene's own marks over the world.
+void worldcircle(float x, float y, float radius);
+
 }  // namespace scenes

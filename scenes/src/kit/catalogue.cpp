@@ -37,6 +37,12 @@ std::span<const CatalogueEntry> catalogue() {
                        detail::makeblendmodes},
         CatalogueEntry{"custom particle", "a particle type of its own, floating while others sink",
                        detail::makecustomparticle},
+        CatalogueEntry{"queries",
+                       "questions to the world: where a sweeping ray first meets a pile, which "
+                       "particles a box covers (tinted), which particle lies under the cursor "
+                       "(marked). A left-drag draws the box in place of pulling a particle; B "
+                       "gives the box back to the scene.",
+                       detail::makequeries},
     };
     return entries;
 }

@@ -19,5 +19,6 @@ std::unique_ptr<Sample> makecontacts();
 std::unique_ptr<Sample> makemovingsegments();
 std::unique_ptr<Sample> makeblendmodes();
 std::unique_ptr<Sample> makecustomparticle();
+std::unique_ptr<Sample> makequeries();
 
 }  // namespace scenes::detail

@@ -17,6 +17,14 @@ void Sample::draw() {
     physics::drawphysics();
 }
 
+bool Sample::press(float, float) {
+    return false;
+}
+
+void Sample::release() {}
+
+void Sample::pointer(float, float) {}
+
 std::vector<Knob> Sample::knobs() {
     return {};
 }

@@ -51,4 +51,10 @@ void worldline(float x1, float y1, float x2, float y2) {
     platform::drawline(from.x, from.y, to.x, to.y, 1);
 }
 
+void worldcircle(float x, float y, float radius) {
+    const WindowPoint topleft = towindow(x - radius, y - radius);
+    const WindowPoint bottomright = towindow(x + radius, y + radius);
+    platform::drawoval(topleft.x, topleft.y, bottomright.x - topleft.x, bottomright.y - topleft.y);
+}
+
 }  // namespace scenes
