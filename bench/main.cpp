@@ -29,6 +29,7 @@ constexpr Table tables[] = {
     {"quality", bench::pilequalities}, {"parallel", bench::parallelsolver},
     {"threads", bench::threadsinturn}, {"snapshots", bench::snapshots},
     {"steps", bench::wholesteps},      {"queries", bench::queries},
+    {"sleep", bench::sleepingrain},
 };
 
 }  // namespace

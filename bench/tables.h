@@ -47,6 +47,11 @@ void sandboxbysolver();
 // after a step, against the step itself, measured in one run.
 void snapshots();
 
+// The rain of 20,000 on the firm settings on both solvers, sleep off and
+// on: a step while it falls, at rest, and after a heavy ball lands on it,
+// with how its pile holds at rest.
+void sleepingrain();
+
 // Whole steps of this engine's scenes, beside the floor, the direct walk,
 // Box2D and Chipmunk, with the memory each run takes per particle.
 void wholesteps();

@@ -47,4 +47,10 @@ void geometry(Expected& expected, ByteSource& in);
 // querying.cpp: a question asked of a grid query and of the plain scan alike.
 void askquestion(Expected& expected, ByteSource& in);
 
+// sleeping.cpp
+void changesleep(Expected& expected, ByteSource& in);
+// After a step: every sleeping particle is still and may sleep, and they
+// are as many as the engine counts.
+void checksleepers();
+
 }  // namespace fuzz

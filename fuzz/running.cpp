@@ -28,9 +28,12 @@ void forget(std::vector<Made<T>>& pool) {
 
 void step(Expected& expected, ByteSource& in) {
     switch (in.pick(6)) {
-        case 0:
-            stepphysics(in.integer(0, 3));
+        case 0: {
+            const int32_t steps = in.integer(0, 3);
+            stepphysics(steps);
+            if (steps > 0) checksleepers();
             break;
+        }
         case 1:
             updateverlets();
             break;

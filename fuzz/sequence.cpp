@@ -31,7 +31,8 @@ constexpr Operation table[] = {createverlet,
                                draw,
                                restart,
                                geometry,
-                               askquestion};
+                               askquestion,
+                               changesleep};
 
 std::shared_ptr<platform::Image> blank(int width, int height) {
     return std::make_shared<platform::Image>(

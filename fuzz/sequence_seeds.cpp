@@ -286,6 +286,21 @@ std::vector<Seed> seeds() {
          particle(100, 100, 5, 0),
          ask(question::particlesincircle, joined({at(100, 100), finite(0)}), {.again = 1})});
     all.push_back(areas);
+    // Sleep on, a row come to rest on a floor falls asleep; the floor taken
+    // away, it falls; then woken by the application, one and all.
+    Seed resting{"sleeping-row",
+                 {{changesleep, {0, 1}},  // sleepislands = 1
+                  {changesleep, {2, 3}},  // sleepsteps = 3
+                  segment(0, 300, 600, 300)}};
+    for (int i = 0; i < 5; ++i) resting.calls.push_back(particle(100 + 10 * i, 295, 5, i));
+    for (int i = 0; i < 10; ++i) resting.calls.push_back(steps(3));
+    resting.calls.push_back({removepolyseg, {0}});
+    for (int i = 0; i < 3; ++i) resting.calls.push_back(steps(3));
+    resting.calls.insert(resting.calls.end(), {{changesleep, {3, 0}},  // wake the first
+                                               {changesleep, {4}},     // wakeall
+                                               steps(1)});
+    all.push_back(resting);
+
     return all;
 }
 

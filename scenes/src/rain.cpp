@@ -10,6 +10,30 @@
 
 namespace scenes {
 
+namespace {
+
+// The contact-quality settings a pile's hold depends on.
+struct PileSettings {
+    int32_t substeps;
+    int32_t sweepsegments;
+    int32_t separatecoincident;
+};
+
+// The written step, as initphysics leaves it.
+constexpr PileSettings written{.substeps = 1, .sweepsegments = 0, .separatecoincident = 0};
+// What holds a pile 140 rows deep, the 20,000 rain's (docs/contact-quality.md).
+constexpr PileSettings firm{.substeps = 5, .sweepsegments = 1, .separatecoincident = 1};
+
+constexpr int32_t boxsegments = 3;
+
+void apply(const PileSettings& settings) {
+    physics::substeps = settings.substeps;
+    physics::sweepsegments = settings.sweepsegments;
+    physics::separatecoincident = settings.separatecoincident;
+}
+
+}  // namespace
+
 RainLayout rainlayout(int32_t count) {
     RainLayout layout;
     layout.count = count;
@@ -39,31 +63,15 @@ void buildrain(int32_t count) {
     }
 }
 
+void firmsettings() {
+    apply(firm);
+}
+
 }  // namespace scenes
 
 namespace scenes::detail {
 
 namespace {
-
-// The contact-quality settings a pile's hold depends on.
-struct PileSettings {
-    int32_t substeps;
-    int32_t sweepsegments;
-    int32_t separatecoincident;
-};
-
-// The written step, as initphysics leaves it.
-constexpr PileSettings written{.substeps = 1, .sweepsegments = 0, .separatecoincident = 0};
-// What holds a pile 140 rows deep, the 20,000 rain's (docs/contact-quality.md).
-constexpr PileSettings firm{.substeps = 5, .sweepsegments = 1, .separatecoincident = 1};
-
-constexpr int32_t boxsegments = 3;
-
-void apply(const PileSettings& settings) {
-    physics::substeps = settings.substeps;
-    physics::sweepsegments = settings.sweepsegments;
-    physics::separatecoincident = settings.separatecoincident;
-}
 
 class RainSample : public Sample {
 public:

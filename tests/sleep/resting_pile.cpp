@@ -8,9 +8,7 @@
 using namespace physics;
 
 void firmwithsleep() {
-    substeps = 5;
-    sweepsegments = 1;
-    separatecoincident = 1;
+    scenes::firmsettings();
     sleepislands = 1;
 }
 

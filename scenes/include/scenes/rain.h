@@ -36,4 +36,9 @@ RainLayout rainlayout(int32_t count);
 // an empty world.
 void buildrain(int32_t count);
 
+// The contact-quality settings that hold the pile of 20,000, the "firm"
+// switch's: 5 sub-steps, swept segment contacts, coincident centres
+// separated.
+void firmsettings();
+
 }  // namespace scenes
