@@ -93,11 +93,11 @@ Row measurerow(physics::Solver solver, int32_t sleep) {
 
 void sleepingrain() {
     std::printf(
-        "## Sleep: the rain of %d on the firm settings (step in milliseconds, median / 95th "
+        "## Sleep: the rain of 20,000 on the firm settings (step in milliseconds, median / 95th "
         "percentile)\n\n"
         "Falling: steps 2 to %d. At rest: steps %d to %d, and the pile then. The ball: the "
         "%d steps from its drop on the pile.\n\n",
-        raincount, fallingsteps + 1, settledafter + 1, settledafter + reststeps, ballsteps);
+        fallingsteps + 1, settledafter + 1, settledafter + reststeps, ballsteps);
     std::printf(
         "| solver | sleep | falling | at rest | the ball | asleep | mean overlap | largest "
         "overlap | deep pairs / touching | coincident | out of the box | mean speed |\n"
