@@ -288,4 +288,37 @@ TEST_F(OnAMover, ALinkToAFixedParticleThatMovesWakesItsIsland) {
     EXPECT_EQ(sleeping(*bob), 0);
 }
 
+// Records whose only owner was their registry are removed as any other:
+// the removal still reads each one (where it stood, its ends) once the
+// registry has let it go, and the islands it touched wake.
+TEST_F(OnAMover, RecordsOnlyTheRegistryHeldAreRemovedAndWakeWhatTheyTouched) {
+    // Not owned here: the registries hold the only references.
+    Polyseg* const floor = Polyseg::Create(-100, 0, 100, 0, 0, 0).get();
+    Verlet* const bottom = Verlet::Create(0, -3, 3, 1, 1, 1, 0, 0, 0).get();
+    Verlet* const top = Verlet::Create(0, -9, 3, 1, 2, 1, 0, 0, 0).get();
+    Verlet* const left = Verlet::Create(30, -3, 3, 1, 3, 1, 0, 0, 0).get();
+    Verlet* const right = Verlet::Create(60, -3, 3, 1, 4, 1, 0, 0, 0).get();
+    Constraint* const link =
+        Constraint::Create(verlets[left->index], verlets[right->index], 1, 0, 0, -1).get();
+    ASSERT_GT(stepuntilasleep(200), 0);
+
+    bottom->remove();  // the stack's top falls
+    stepphysics(1);
+    EXPECT_EQ(sleeping(*top), 0);
+    EXPECT_EQ(sleeping(*left), 1);
+    link->remove();
+    stepphysics(1);
+    EXPECT_EQ(sleeping(*left), 0);
+    EXPECT_EQ(sleeping(*right), 0);
+
+    ASSERT_GT(stepuntilasleep(200), 0);
+    floor->remove();
+    stepphysics(1);
+    EXPECT_EQ(sleepingparticles(), 0);
+    const int32_t before = verletcount;
+    top->remove();  // awake: where it stood is read
+    stepphysics(1);
+    EXPECT_EQ(verletcount, before - 1);
+}
+
 }  // namespace

@@ -108,7 +108,8 @@ enum class Solver : int32_t {
 /// The solver a step runs; `sequential` at program start.
 PHYSICS_API extern Solver solver;
 /// How many threads the parallel solver may use: 0 (or less) for every
-/// hardware thread, at most maxthreads. It changes no result, ever, so a
+/// hardware thread. It runs no more than the machine's hardware threads
+/// (nor maxthreads), whatever it asks. It changes no result, ever, so a
 /// snapshot neither holds it nor changes it when restored. 0 at program start
 /// and after shutdownphysics.
 PHYSICS_API extern int32_t threads;

@@ -53,8 +53,8 @@ int32_t Constraint::show() {
 int32_t Constraint::remove() {
     // The freed position keeps the moved constraint: the relaxation, walking
     // up to the count it read before removing, meets it there again.
-    if (detail::swapremove(constraints, constraintcount, *this, true)) {
-        detail::sleepstate().linkchanged(*this);
+    if (const auto removed = detail::swapremove(constraints, constraintcount, *this, true)) {
+        detail::sleepstate().linkchanged(*removed);
     }
     return 0;
 }

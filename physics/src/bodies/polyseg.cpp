@@ -61,8 +61,8 @@ int32_t Polyseg::ChangeID(int32_t id) {
 
 int32_t Polyseg::remove() {
     const int32_t position = index;
-    if (detail::swapremove(polysegs, polysegcount, *this, false)) {
-        detail::sleepstate().segmentremoved(position, *this);
+    if (const auto removed = detail::swapremove(polysegs, polysegcount, *this, false)) {
+        detail::sleepstate().segmentremoved(position, *removed);
     }
     return 0;
 }

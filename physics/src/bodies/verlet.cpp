@@ -143,8 +143,8 @@ int32_t Verlet::alpha(float a) {
 
 int32_t Verlet::remove() {
     const int32_t position = index;
-    if (detail::swapremove(verlets, verletcount, *this, false)) {
-        detail::sleepstate().particleremoved(position, *this);
+    if (const auto removed = detail::swapremove(verlets, verletcount, *this, false)) {
+        detail::sleepstate().particleremoved(position, *removed);
     }
     return 0;
 }

@@ -25,14 +25,21 @@ namespace physics::detail {
 
 namespace {
 
-int32_t threadcount() {
+// The machine's hardware threads, at least 1 and at most maxthreads.
+int32_t hardwarethreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return 1;  // a page built without shared memory has one thread
 #else
-    if (threads > 0) return std::min(threads, maxthreads);
     return static_cast<int32_t>(
         std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(maxthreads)));
 #endif
+}
+
+// The threads `threads` asks for, but never more than the machine runs at
+// once: the result is the same on any count, so a thread more than the
+// cores could only wait for one.
+int32_t threadcount(int32_t hardware) {
+    return threads > 0 ? std::min(threads, hardware) : hardware;
 }
 
 // Calls each(i) for every i of [0, count), a block at a time on the workers.
@@ -66,10 +73,11 @@ int32_t positionof(const Verlet& v) {
 
 }  // namespace
 
-// The threads asked for are counted once a step, not at every job: counting
-// every hardware thread reads a file of the system's.
+ParallelSolver::ParallelSolver() : hardware_(hardwarethreads()) {}
+
+// The threads asked for are counted once a step, not at every job.
 Workers& ParallelSolver::workersforstep() {
-    const int32_t count = taskrunner != nullptr ? 1 : threadcount();
+    const int32_t count = taskrunner != nullptr ? 1 : threadcount(hardware_);
     if (!workers_ || workers_->count() != count || workers_->runner() != taskrunner) {
         workers_.reset();  // the old threads end before the new ones start
         workers_ = std::make_unique<Workers>(count, taskrunner);

@@ -32,8 +32,10 @@ namespace physics::detail {
 
 class ParallelSolver final : public Stages {
 public:
-    // The threads for a step that begins, as many as `threads` asks for now,
-    // or the application's task runner.
+    ParallelSolver();
+
+    // The threads for a step that begins, as many as `threads` asks for now
+    // and the machine runs at once, or the application's task runner.
     Workers& workersforstep();
 
     void integrate(const StepContext& context) override;
@@ -47,6 +49,8 @@ private:
     void marktakers(const StepContext& context);
     void mark(int32_t i);
 
+    // Counted once: counting them reads a file of the system's.
+    int32_t hardware_;
     std::unique_ptr<Workers> workers_;
     ContactPairs contacts_;
     Colouring paircolours_;

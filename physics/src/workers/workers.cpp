@@ -1,6 +1,7 @@
 #include "workers/workers.h"
 
 #include <algorithm>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -34,10 +35,16 @@ void awaitchange(const std::atomic<T>& value, T seen) {
         value.wait(seen, std::memory_order_acquire);
 }
 
+// A share's blocks from `next` up to `end`, as one word.
+uint64_t sharewords(int32_t next, int32_t end) {
+    return uint64_t{static_cast<uint32_t>(end)} << 32 | static_cast<uint32_t>(next);
+}
+
 }  // namespace
 
-Workers::Workers(int32_t count, TaskRunner* runner)
+Workers::Workers(int32_t count, TaskRunner* runner, WakeHook onwake)
     : shares_(static_cast<size_t>(runner != nullptr ? 1 : std::max(count, 1))),
+      onwake_(std::move(onwake)),
       runner_(runner != nullptr ? std::make_unique<CheckedRunner>(*runner) : nullptr) {
     for (int32_t own = 1; own < static_cast<int32_t>(shares_.size()); ++own) {
         threads_.emplace_back([this, own] { serve(own); });
@@ -61,23 +68,24 @@ void Workers::run(int32_t blocks, const TaskRunner::Task& job) {
         for (int32_t block = 0; block < blocks; ++block) job(block);
         return;
     }
+    // The last job's blocks are all done, so every thread that read its
+    // job_ has finished with it: none can be reading it as it is written.
     job_ = job;
+    remaining_.store(blocks, std::memory_order_relaxed);
     const auto threads = static_cast<int32_t>(shares_.size());
     for (int32_t own = 0; own < threads; ++own) {
-        Share& share = shares_[own];
-        share.next.store(static_cast<int32_t>(int64_t{blocks} * own / threads),
-                         std::memory_order_relaxed);
-        share.end = static_cast<int32_t>(int64_t{blocks} * (own + 1) / threads);
+        const auto begin = static_cast<int32_t>(int64_t{blocks} * own / threads);
+        const auto end = static_cast<int32_t>(int64_t{blocks} * (own + 1) / threads);
+        shares_[own].blocks.store(sharewords(begin, end), std::memory_order_release);
     }
-    working_.store(static_cast<int32_t>(threads_.size()), std::memory_order_relaxed);
     generation_.fetch_add(1, std::memory_order_release);
     generation_.notify_all();
     take(0);
-    // Every worker takes part in every job, so none can still be reading
-    // this one when the next is written.
-    for (int32_t left = working_.load(std::memory_order_acquire); left != 0;
-         left = working_.load(std::memory_order_acquire)) {
-        awaitchange(working_, left);
+    // Only the blocks other threads have taken are waited for; a worker yet
+    // to wake has taken none.
+    for (int32_t left = remaining_.load(std::memory_order_acquire); left != 0;
+         left = remaining_.load(std::memory_order_acquire)) {
+        awaitchange(remaining_, left);
     }
 }
 
@@ -85,9 +93,15 @@ void Workers::take(int32_t own) {
     const auto threads = static_cast<int32_t>(shares_.size());
     for (int32_t k = 0; k < threads; ++k) {
         Share& share = shares_[(own + k) % threads];
-        for (int32_t block = share.next.fetch_add(1, std::memory_order_relaxed); block < share.end;
-             block = share.next.fetch_add(1, std::memory_order_relaxed)) {
+        for (;;) {
+            // Whichever job the share was last handed out for: a block
+            // taken is that job's, and its job_ is visible from here on.
+            const uint64_t taken = share.blocks.fetch_add(1, std::memory_order_acq_rel);
+            const auto block = static_cast<int32_t>(taken & 0xffffffffu);
+            const auto end = static_cast<int32_t>(taken >> 32);
+            if (block >= end) break;
             job_(block);
+            if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1) remaining_.notify_one();
         }
     }
 }
@@ -100,8 +114,8 @@ void Workers::serve(int32_t own) {
         awaitchange(generation_, seen);
         seen = generation_.load(std::memory_order_acquire);
         if (stopping_.load(std::memory_order_relaxed)) return;
+        if (onwake_) onwake_(own);
         take(own);
-        if (working_.fetch_sub(1, std::memory_order_acq_rel) == 1) working_.notify_one();
     }
 }
 

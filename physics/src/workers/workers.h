@@ -2,13 +2,17 @@
 // share out the blocks of one job at a time. Each thread begins on its own
 // share of the blocks, the same share of every job, so the particles it
 // touched in one job are still in its core's cache for the next; once done it
-// takes what is left of the others'. A worker that finds no job soon after its
-// last one sleeps until the next, so between steps no core is kept busy
-// waiting.
+// takes what is left of the others'. A job ends when its blocks are done,
+// whoever ran them: a worker that another process has pushed off its core
+// holds up no job it has not taken a block of, and when it wakes late it
+// finds nothing left, or takes part in whatever job is running then. A
+// worker that finds no job soon after its last one sleeps until the next, so
+// between steps no core is kept busy waiting.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -21,9 +25,13 @@ namespace physics::detail {
 
 class Workers {
 public:
+    // Called by a worker each time it wakes for a job, before it takes a
+    // block: how the tests hold a worker off its core.
+    using WakeHook = std::function<void(int32_t worker)>;
+
     // `count` threads in all, the caller's included; 1 starts none. Given an
     // application's runner, every job goes to it and none starts.
-    Workers(int32_t count, TaskRunner* runner);
+    Workers(int32_t count, TaskRunner* runner, WakeHook onwake = nullptr);
     ~Workers();
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
@@ -45,25 +53,30 @@ public:
 private:
     // A job is what an application's runner is handed: a block a task.
     void run(int32_t blocks, const TaskRunner::Task& job);
-    // Takes blocks of the current job, from thread `own`'s share first, until
-    // none is left.
+    // Takes blocks of the job running, from thread `own`'s share first,
+    // until none is left.
     void take(int32_t own);
     void serve(int32_t own);
 
-    // The blocks of one thread's share not yet taken, on a cache line of its
-    // own so that the threads taking from their own shares do not contend.
+    // The blocks of one thread's share not yet taken: the next in the low 32
+    // bits of one word and the share's end in the high 32, so that a thread
+    // taking a block reads both as one job left them, whichever job that is.
+    // On a cache line of its own so that the threads taking from their own
+    // shares do not contend.
     struct alignas(64) Share {
-        std::atomic<int32_t> next{0};
-        int32_t end = 0;
+        std::atomic<uint64_t> blocks{0};
     };
 
-    // The job, written by the caller before it raises `generation_`.
+    // The job, written by the caller before it hands out the shares; read by
+    // a thread once it has taken a block of it.
     TaskRunner::Task job_{nullptr, nullptr};
     std::vector<Share> shares_;
-    // Workers yet to finish the current job.
-    std::atomic<int32_t> working_{0};
+    // Blocks of the job running not yet done.
+    std::atomic<int32_t> remaining_{0};
+    // Raised for every job: what sleeping workers wait on.
     std::atomic<uint32_t> generation_{0};
     std::atomic<bool> stopping_{false};
+    WakeHook onwake_;
     std::vector<std::thread> threads_;
     std::unique_ptr<CheckedRunner> runner_;
 };
