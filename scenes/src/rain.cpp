@@ -92,7 +92,7 @@ public:
         return {{.label = "falling particles",
                  .value = &count_,
                  .low = 100,
-                 .high = 20000,
+                 .high = 100000,
                  .rebuilds = true},
                 {.label = "firm", .value = &firm_}};
     }
