@@ -53,8 +53,8 @@ void World::close() {
 }
 
 void World::require() const {
-    requireworld();
     if (!open_) throw std::logic_error("this world is closed");
+    requireworld();
 }
 
 namespace {
