@@ -21,7 +21,7 @@ namespace verletworld {
 namespace {
 
 // Larger pictures are refused before anything is allocated for them.
-constexpr int32_t largestside = 1 << 14;
+constexpr int32_t largestpicture = 1 << 14;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -41,8 +41,8 @@ bool candraw() {
 }
 
 py::array_t<std::uint8_t> drawworld(int32_t width, int32_t height) {
-    if (width < 1 || height < 1 || width > largestside || height > largestside) {
-        throw py::value_error("draw: a picture is 1 to " + std::to_string(largestside) +
+    if (width < 1 || height < 1 || width > largestpicture || height > largestpicture) {
+        throw py::value_error("draw: a picture is 1 to " + std::to_string(largestpicture) +
                               " pixels each way, not " + std::to_string(width) + " by " +
                               std::to_string(height));
     }
