@@ -116,7 +116,8 @@ def two_worlds(steps=300):
 
 def main():
     print(f"machine: {platform.processor() or platform.machine()}, {os.cpu_count()} hardware "
-          f"threads, Python {platform.python_version()}, NumPy {np.__version__}")
+          f"threads, load average {os.getloadavg()[0]:.1f}, Python "
+          f"{platform.python_version()}, NumPy {np.__version__}")
     per_call = step_rate()
     print(f"step(1), 10 particles, from Python: {1 / per_call:,.0f} calls a second "
           f"({per_call * 1e9:.0f} ns a call)")
