@@ -21,7 +21,8 @@ int main() {
     for (int round = 0; round < 15; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < calls; ++i) physics::stepphysics(1);
-        const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::nano> took =
+            std::chrono::steady_clock::now() - start;
         rounds.push_back(took.count() / calls);
     }
     std::nth_element(rounds.begin(), rounds.begin() + 7, rounds.end());

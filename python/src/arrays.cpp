@@ -35,9 +35,9 @@ std::string shapetext(const std::vector<py::ssize_t>& shape) {
 py::array checked(const py::handle& values, const char* what, const char* kinds,
                   const std::vector<py::ssize_t>& shape) {
     if (!py::isinstance<py::array>(values)) {
-        throw py::type_error(std::string(what) + " must be a NumPy array, not " +
-                             py::str(py::type::handle_of(values).attr("__name__"))
-                                 .cast<std::string>());
+        throw py::type_error(
+            std::string(what) + " must be a NumPy array, not " +
+            py::str(py::type::handle_of(values).attr("__name__")).cast<std::string>());
     }
     const auto array = py::reinterpret_borrow<py::array>(values);
     if (std::string(kinds).find(array.dtype().kind()) == std::string::npos) {
@@ -254,8 +254,8 @@ void writesegmentends(const py::handle& values) {
     }
     const float* data = converted.data();
     for (py::ssize_t i = 0; i < k; ++i) {
-        physics::polysegs[static_cast<size_t>(i)]->reposition(
-            data[4 * i], data[4 * i + 1], data[4 * i + 2], data[4 * i + 3]);
+        physics::polysegs[static_cast<size_t>(i)]->reposition(data[4 * i], data[4 * i + 1],
+                                                              data[4 * i + 2], data[4 * i + 3]);
     }
 }
 

@@ -10,9 +10,9 @@ namespace py = pybind11;
 namespace verletworld {
 
 void bindexceptions(py::module_& m) {
-    py::register_exception<physics::SnapshotError>(m, "SnapshotError", PyExc_ValueError)
-        .doc() = "Bytes that are no snapshot the engine would restore exactly, or a world it "
-                 "would not save: \"section: problem\".";
+    py::register_exception<physics::SnapshotError>(m, "SnapshotError", PyExc_ValueError).doc() =
+        "Bytes that are no snapshot the engine would restore exactly, or a world it "
+        "would not save: \"section: problem\".";
 }
 
 }  // namespace verletworld

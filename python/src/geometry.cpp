@@ -43,7 +43,8 @@ void bindgeometry(py::module_& m) {
         "push_across",
         [](double cx, double cy, double px, double py_, double r) {
             return tuple(physics::pushacross(tofloat(cx, "cx"), tofloat(cy, "cy"),
-                                             tofloat(px, "px"), tofloat(py_, "py"), tofloat(r, "r")));
+                                             tofloat(px, "px"), tofloat(py_, "py"),
+                                             tofloat(r, "r")));
         },
         py::arg("cx"), py::arg("cy"), py::arg("px"), py::arg("py"), py::arg("r"),
         "The point at distance r from (cx, cy) on the far side of the centre, seen from\n"
@@ -62,8 +63,7 @@ void bindgeometry(py::module_& m) {
         "one for a tangent, or none (linecircle).");
     m.def(
         "segments_intersect",
-        [](double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-           double y4) {
+        [](double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
             waitforstep();
             return physics::segmentsintersect(tofloat(x1, "x1"), tofloat(y1, "y1"),
                                               tofloat(x2, "x2"), tofloat(y2, "y2"),
@@ -93,7 +93,8 @@ void bindgeometry(py::module_& m) {
         "Whether the ray from (px, py) toward increasing x crosses the edge (raycrossesedge).");
     m.def(
         "point_in_polygon",
-        [](double px, double py_, const py::array_t<double, py::array::c_style | py::array::forcecast>& polygon) {
+        [](double px, double py_,
+           const py::array_t<double, py::array::c_style | py::array::forcecast>& polygon) {
             if (polygon.size() % 2 != 0) {
                 throw py::value_error("a polygon is x, y pairs: an even count of numbers");
             }

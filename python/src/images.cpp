@@ -23,8 +23,7 @@ std::shared_ptr<Image> fromarray(const py::array& pixels, double handlex, double
         throw py::type_error("an image's pixels are a uint8 array, not " +
                              py::str(pixels.dtype()).cast<std::string>());
     }
-    if (pixels.ndim() != 3 || pixels.shape(2) != 4 || pixels.shape(0) < 1 ||
-        pixels.shape(1) < 1) {
+    if (pixels.ndim() != 3 || pixels.shape(2) != 4 || pixels.shape(0) < 1 || pixels.shape(1) < 1) {
         throw py::value_error("an image's pixels have the shape (height, width, 4)");
     }
     const auto rgba = py::array_t<std::uint8_t, py::array::c_style | py::array::forcecast>(pixels);

@@ -22,7 +22,8 @@ constexpr std::string_view keyprefix = "verletworld image ";
 constexpr std::uint32_t largestside = 1u << 14;
 
 void putword(std::vector<std::uint8_t>& out, std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(word >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(word >> shift));
 }
 
 void putfloat(std::vector<std::uint8_t>& out, float value) {
@@ -139,8 +140,7 @@ std::vector<std::uint8_t> ImageTable::encode() const {
 
 ImageTable ImageTable::decode(std::span<const std::uint8_t> bytes) {
     ImageTable table;
-    if (bytes.size() < magic.size() ||
-        std::memcmp(bytes.data(), magic.data(), magic.size()) != 0) {
+    if (bytes.size() < magic.size() || std::memcmp(bytes.data(), magic.data(), magic.size()) != 0) {
         return table;
     }
     Reading reading(bytes.subspan(magic.size()));
@@ -151,8 +151,8 @@ ImageTable ImageTable::decode(std::span<const std::uint8_t> bytes) {
         const float handlex = reading.real();
         const float handley = reading.real();
         if (width < 1 || height < 1 || width > largestside || height > largestside) {
-            damaged("holds an image of " + std::to_string(width) + " by " +
-                    std::to_string(height) + " pixels");
+            damaged("holds an image of " + std::to_string(width) + " by " + std::to_string(height) +
+                    " pixels");
         }
         const auto pixels = reading.take(size_t{4} * width * height);
         auto image = std::make_shared<platform::Image>(

@@ -60,9 +60,8 @@ void bindconstraint(py::module_& m) {
                                           tofloat(elasticity, "elasticity"), breakpoint, solid,
                                           tofloat(length, "length"));
             }),
-            py::arg("first").none(true), py::arg("second").none(true),
-            py::arg("elasticity") = 1.0, py::arg("breakpoint") = 0, py::arg("solid") = 0,
-            py::arg("length") = -1.0);
+            py::arg("first").none(true), py::arg("second").none(true), py::arg("elasticity") = 1.0,
+            py::arg("breakpoint") = 0, py::arg("solid") = 0, py::arg("length") = -1.0);
     readonlyfield<Constraint>(cls, "index", &Constraint::index,
                               "Position in World.constraints (index).");
     readonlyfield<Constraint>(cls, "solid_index", &Constraint::caindex,
@@ -164,12 +163,15 @@ void bindsegment(py::module_& m) {
         return describe(self, py::str("index={}, x1={!r}, y1={!r}, x2={!r}, y2={!r}, id={}")
                                   .format(s.index, s.X1, s.Y1, s.X2, s.Y2, s.ID));
     });
-    m.def("segment_orientation", [](double x1, double y1, double x2, double y2) {
-        waitforstep();
-        return physics::segmentorientation(tofloat(x1, "x1"), tofloat(y1, "y1"),
-                                           tofloat(x2, "x2"), tofloat(y2, "y2"));
-    }, py::arg("x1"), py::arg("y1"), py::arg("x2"), py::arg("y2"),
-    "1 when the segment is vertical or steeper than 45 degrees, else 0.");
+    m.def(
+        "segment_orientation",
+        [](double x1, double y1, double x2, double y2) {
+            waitforstep();
+            return physics::segmentorientation(tofloat(x1, "x1"), tofloat(y1, "y1"),
+                                               tofloat(x2, "x2"), tofloat(y2, "y2"));
+        },
+        py::arg("x1"), py::arg("y1"), py::arg("x2"), py::arg("y2"),
+        "1 when the segment is vertical or steeper than 45 degrees, else 0.");
 }
 
 void bindarea(py::module_& m) {
@@ -180,8 +182,7 @@ void bindarea(py::module_& m) {
         "CollisionArea(kind, x, y, id, size1, size2) is CollisionArea::Create: it registers\n"
         "the area in World.collision_areas. kind 1: a circle of radius size1; any other: a\n"
         "box of size1 by size2.");
-    cls.def(py::init([](int32_t kind, double x, double y, int32_t id, double size1,
-                        double size2) {
+    cls.def(py::init([](int32_t kind, double x, double y, int32_t id, double size1, double size2) {
                 requireworld();
                 return CollisionArea::Create(kind, tofloat(x, "x"), tofloat(y, "y"), id,
                                              tofloat(size1, "size1"), tofloat(size2, "size2"));
@@ -192,9 +193,12 @@ void bindarea(py::module_& m) {
                             "1: a circle described by radius; otherwise a box (typ).");
     floatfield<CollisionArea>(cls, "x", &CollisionArea::x, "Position x (x).");
     floatfield<CollisionArea>(cls, "y", &CollisionArea::y, "Position y (y).");
-    floatfield<CollisionArea>(cls, "radius", &CollisionArea::radius, "Radius of a circle (radius).");
-    floatfield<CollisionArea>(cls, "x_length", &CollisionArea::xlen, "A box's extent along x (xlen).");
-    floatfield<CollisionArea>(cls, "y_length", &CollisionArea::ylen, "A box's extent along y (ylen).");
+    floatfield<CollisionArea>(cls, "radius", &CollisionArea::radius,
+                              "Radius of a circle (radius).");
+    floatfield<CollisionArea>(cls, "x_length", &CollisionArea::xlen,
+                              "A box's extent along x (xlen).");
+    floatfield<CollisionArea>(cls, "y_length", &CollisionArea::ylen,
+                              "A box's extent along y (ylen).");
     intfield<CollisionArea>(cls, "id", &CollisionArea::ID, "Collision ID it belongs to (ID).");
     readonlyfield<CollisionArea>(cls, "index", &CollisionArea::index,
                                  "Position in World.collision_areas (index).");
@@ -260,19 +264,18 @@ void bindconstraintimage(py::module_& m) {
         "(the engine's PhysicsImage).\n\n"
         "ConstraintImage(constraint, image, ...) is PhysicsImage::Create: it lists the picture\n"
         "at the end of World.constraint_images. measure_rotation 1 starts it unrotated.");
-    cls.def(py::init([](std::shared_ptr<Constraint> constraint,
-                        std::shared_ptr<platform::Image> image, int32_t r, int32_t g, int32_t b,
-                        double alpha, double scalex, double scaley, int32_t blendmode,
-                        int32_t measurerotation) {
-                requireworld();
-                return PhysicsImage::Create(std::move(constraint), std::move(image), r, g, b,
-                                            tofloat(alpha, "alpha"), tofloat(scalex, "scale_x"),
-                                            tofloat(scaley, "scale_y"), blendmode, measurerotation);
-            }),
-            py::arg("constraint").none(true), py::arg("image").none(true), py::arg("r") = 255,
-            py::arg("g") = 255, py::arg("b") = 255, py::arg("alpha") = 1.0,
-            py::arg("scale_x") = 1.0, py::arg("scale_y") = 1.0, py::arg("blend_mode") = 3,
-            py::arg("measure_rotation") = 1);
+    cls.def(
+        py::init([](std::shared_ptr<Constraint> constraint, std::shared_ptr<platform::Image> image,
+                    int32_t r, int32_t g, int32_t b, double alpha, double scalex, double scaley,
+                    int32_t blendmode, int32_t measurerotation) {
+            requireworld();
+            return PhysicsImage::Create(std::move(constraint), std::move(image), r, g, b,
+                                        tofloat(alpha, "alpha"), tofloat(scalex, "scale_x"),
+                                        tofloat(scaley, "scale_y"), blendmode, measurerotation);
+        }),
+        py::arg("constraint").none(true), py::arg("image").none(true), py::arg("r") = 255,
+        py::arg("g") = 255, py::arg("b") = 255, py::arg("alpha") = 1.0, py::arg("scale_x") = 1.0,
+        py::arg("scale_y") = 1.0, py::arg("blend_mode") = 3, py::arg("measure_rotation") = 1);
     recordfield<PhysicsImage>(cls, "constraint", &PhysicsImage::c,
                               "The constraint it follows, even once removed (c).");
     floatfield<PhysicsImage>(cls, "rotation_offset", &PhysicsImage::rotationoffset,
@@ -328,8 +331,8 @@ void bindconstraintimage(py::module_& m) {
     cls.def("__repr__", [](py::handle self) {
         waitforstep();
         const auto& i = self.cast<const PhysicsImage&>();
-        return describe(self, py::str("rotation_offset={!r}, alpha={!r}")
-                                  .format(i.rotationoffset, i.alph));
+        return describe(
+            self, py::str("rotation_offset={!r}, alpha={!r}").format(i.rotationoffset, i.alph));
     });
     m.def(
         "constraint_angle",

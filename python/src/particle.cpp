@@ -24,10 +24,10 @@ void create(py::detail::value_and_holder& holder, double x, double y, double rad
     const float foffsety = tofloat(offsety, "offset_y"), ffriction = tofloat(friction, "friction");
     const bool ofpython = Py_TYPE(holder.inst) != holder.type->type;
     std::shared_ptr<Verlet> particle =
-        ofpython ? std::shared_ptr<Verlet>(Verlet::Create<PythonParticle>(
-                       fx, fy, fradius, fmass, id, active, foffsetx, foffsety, ffriction))
-                 : Verlet::Create(fx, fy, fradius, fmass, id, active, foffsetx, foffsety,
-                                  ffriction);
+        ofpython
+            ? std::shared_ptr<Verlet>(Verlet::Create<PythonParticle>(
+                  fx, fy, fradius, fmass, id, active, foffsetx, foffsety, ffriction))
+            : Verlet::Create(fx, fy, fradius, fmass, id, active, foffsetx, foffsety, ffriction);
     py::detail::initimpl::construct<ParticleClass>(holder, particle, ofpython);
     if (ofpython) pin(*particle, py::handle(reinterpret_cast<PyObject*>(holder.inst)));
 }
@@ -67,8 +67,7 @@ void bindfields(ParticleClass& cls) {
     floatfield<Verlet>(cls, "previous_y", &Verlet::OY, "Previous position y (OY).");
     floatfield<Verlet>(cls, "vx", &Verlet::VX,
                        "x velocity applied by the last integration, units per step (VX).");
-    floatfield<Verlet>(cls, "vy", &Verlet::VY,
-                       "y velocity applied by the last integration (VY).");
+    floatfield<Verlet>(cls, "vy", &Verlet::VY, "y velocity applied by the last integration (VY).");
     floatfield<Verlet>(cls, "radius", &Verlet::Siz, "Radius, world units (Siz).");
     intfield<Verlet>(cls, "collided", &Verlet::Collided,
                      "1 once the segment pass pushed it this step (Collided).");
@@ -137,7 +136,8 @@ void bindmethods(ParticleClass& cls) {
             waitforstep();
             self.attachimage(std::move(image));
         },
-        py::arg("image").none(true), "Draws the image in place of the circle; None for the circle.");
+        py::arg("image").none(true),
+        "Draws the image in place of the circle; None for the circle.");
     cls.def("rotate", onefloat<&Verlet::rotate>("degrees"), py::arg("degrees"),
             "Adds degrees to the drawing rotation.");
     cls.def("set_angle", onefloat<&Verlet::setangle>("degrees"), py::arg("degrees"),
@@ -216,17 +216,18 @@ void bindmethods(ParticleClass& cls) {
 }  // namespace
 
 void bindparticle(py::module_& m) {
-    ParticleClass cls(m, "Particle", R"(A particle: a circle with a current and a previous position (the engine's Verlet).
+    ParticleClass cls(
+        m, "Particle",
+        R"(A particle: a circle with a current and a previous position (the engine's Verlet).
 
 Particle(x, y, radius, mass, id, ...) is Verlet::Create: it registers the new
 particle in World.particles. Its velocity is the difference of the two
 positions, in world units per step; it starts moving by (-offset_x, -offset_y)
 per step. A class derived from Particle in Python may give its own update(),
 which every step calls in place of the engine's integration.)");
-    cls.def("__init__", &create, py::detail::is_new_style_constructor(), py::arg("x"),
-            py::arg("y"), py::arg("radius"), py::arg("mass"), py::arg("id"),
-            py::arg("active") = 1, py::arg("offset_x") = 0.0, py::arg("offset_y") = 0.0,
-            py::arg("friction") = 0.0);
+    cls.def("__init__", &create, py::detail::is_new_style_constructor(), py::arg("x"), py::arg("y"),
+            py::arg("radius"), py::arg("mass"), py::arg("id"), py::arg("active") = 1,
+            py::arg("offset_x") = 0.0, py::arg("offset_y") = 0.0, py::arg("friction") = 0.0);
     bindfields(cls);
     bindmethods(cls);
     identity<Verlet>(cls);

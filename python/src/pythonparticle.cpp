@@ -66,8 +66,7 @@ py::object adopt(py::handle cls, const std::shared_ptr<PythonParticle>& particle
 
 std::string pickleparticle(py::handle object) {
     const py::object pickle = py::module_::import("pickle");
-    const py::object state =
-        py::make_tuple(py::type::handle_of(object), object.attr("__dict__"));
+    const py::object state = py::make_tuple(py::type::handle_of(object), object.attr("__dict__"));
     return pickle.attr("dumps")(state, pickle.attr("HIGHEST_PROTOCOL")).cast<std::string>();
 }
 

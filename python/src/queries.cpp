@@ -64,8 +64,9 @@ void bindfilter(py::module_& m) {
                        "False: no particle whose active is not 1.")
         .def_readwrite("hidden", &QueryFilter::hidden, "False: no particle that is not drawn.")
         .def("__repr__", [](const QueryFilter& f) {
-            return py::str("QueryFilter(id={!r}, particles={}, segments={}, ghosts={}, "
-                           "inactive={}, hidden={})")
+            return py::str(
+                       "QueryFilter(id={!r}, particles={}, segments={}, ghosts={}, "
+                       "inactive={}, hidden={})")
                 .format(f.id ? py::object(py::int_(*f.id)) : py::object(py::none()), f.particles,
                         f.segments, f.ghosts, f.inactive, f.hidden);
         });

@@ -23,7 +23,7 @@ struct Session {
     // Counts every time the world is replaced (opened, closed, restored), so
     // that a query made before knows it no longer describes it.
     std::uint64_t epoch = 0;
-    std::mutex steplock;       // held while a step runs
+    std::mutex steplock;                   // held while a step runs
     std::atomic<std::thread::id> stepper;  // the thread that steps, while it does
     // The first exception a Python particle's update raised in this step.
     std::optional<pybind11::error_already_set> updateerror;

@@ -50,9 +50,8 @@ physics::SnapshotHooks readinghooks(
         [&adoptions](Verlet& particle, std::span<const std::uint8_t> bytes) {
             if (bytes.empty()) return;  // saved without its object (docs/python.md)
             try {
-                adoptions.objects.push_back(
-                    unpickleparticle(std::string(bytes.begin(), bytes.end()),
-                                     adoptions.made.at(&particle)));
+                adoptions.objects.push_back(unpickleparticle(
+                    std::string(bytes.begin(), bytes.end()), adoptions.made.at(&particle)));
             } catch (const std::exception& error) {
                 throw physics::SnapshotError("python particles", error.what());
             }
@@ -80,7 +79,8 @@ std::vector<std::uint8_t> saveworld() {
     hooks.particletypes.add(pythontype(
         [&pickled](const Verlet& particle, std::vector<std::uint8_t>& out) {
             const auto found = pickled.find(&particle);
-            if (found != pickled.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+            if (found != pickled.end())
+                out.insert(out.end(), found->second.begin(), found->second.end());
         },
         [](Verlet&, std::span<const std::uint8_t>) {},
         [] { return std::make_shared<PythonParticle>(); }));
@@ -95,11 +95,10 @@ void restoreworld(std::span<const std::uint8_t> bytes) {
     bool hasimages = false;
     const auto placeholder = std::make_shared<platform::Image>(1, 1, std::vector<std::uint8_t>(4));
     Adoptions first;
-    const physics::SnapshotHooks firsthooks =
-        readinghooks(first, [&](const std::string&) {
-            hasimages = true;
-            return placeholder;
-        });
+    const physics::SnapshotHooks firsthooks = readinghooks(first, [&](const std::string&) {
+        hasimages = true;
+        return placeholder;
+    });
     auto reader = std::make_unique<physics::SnapshotReader>(bytes, firsthooks);
     Adoptions second;
     ImageTable images;
@@ -107,7 +106,8 @@ void restoreworld(std::span<const std::uint8_t> bytes) {
     Adoptions* adopted = &first;
     if (hasimages) {
         images = ImageTable::decode(reader->applicationdata());
-        secondhooks = readinghooks(second, [&images](const std::string& key) { return images.find(key); });
+        secondhooks =
+            readinghooks(second, [&images](const std::string& key) { return images.find(key); });
         reader = std::make_unique<physics::SnapshotReader>(bytes, secondhooks);
         adopted = &second;
     }

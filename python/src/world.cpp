@@ -13,8 +13,8 @@
 #include "arrays.h"
 #include "binding.h"
 #include "picture.h"
-#include "queries.h"
 #include "pythonparticle.h"
+#include "queries.h"
 #include "registries.h"
 #include "session.h"
 #include "settings.h"
@@ -104,7 +104,7 @@ void bindregistries(py::module_& m, WorldClass& cls) {
                                            "World.constraints or World.solid_constraints.");
     bindsequence<RegistryView<physics::Polyseg>>(m, "SegmentRegistry", "World.segments.");
     bindsequence<RegistryView<physics::CollisionArea>>(m, "CollisionAreaRegistry",
-                                                      "World.collision_areas.");
+                                                       "World.collision_areas.");
     bindsequence<RegistryView<physics::ccollide>>(m, "ContactRegistry", "World.contacts.");
     bindsequence<ListView<physics::PhysicsImage>>(m, "ConstraintImageList",
                                                   "World.constraint_images, in drawing order.");
@@ -120,24 +120,49 @@ void bindregistries(py::module_& m, WorldClass& cls) {
             py::keep_alive<0, 1>(), doc);
     };
     using physics::Registry;
-    view("particles", [] { return RegistryView<physics::Verlet>{&physics::verlets, &physics::verletcount}; },
-         "Every registered particle, in registry order (verlets).");
-    view("constraints", [] { return RegistryView<Constraint>{&physics::constraints, &physics::constraintcount}; },
-         "Every live constraint (constraints).");
-    view("solid_constraints",
-         [] { return RegistryView<Constraint>{&physics::solidconstraints, &physics::solidcount}; },
-         "Every constraint ever made solid, in creation order (solidconstraints).");
-    view("segments", [] { return RegistryView<physics::Polyseg>{&physics::polysegs, &physics::polysegcount}; },
-         "Every live segment (polysegs).");
-    view("collision_areas",
-         [] { return RegistryView<physics::CollisionArea>{&physics::collisionareas, &physics::collisionareacount}; },
-         "Every live collision area (collisionareas).");
-    view("contacts", [] { return RegistryView<physics::ccollide>{&physics::ccollides, &physics::ccollidecount}; },
-         "Every contact record waiting for update_contacts (ccollides).");
-    view("constraint_images", [] { return ListView<physics::PhysicsImage>{&physics::imagelist}; },
-         "Every listed constraint image, in drawing order (imagelist).");
-    view("exclusions", [] { return ListView<physics::IDexc>{&physics::exclusionlist}; },
-         "Every exclusion entry (exclusionlist).");
+    view(
+        "particles",
+        [] {
+            return RegistryView<physics::Verlet>{&physics::verlets, &physics::verletcount};
+        },
+        "Every registered particle, in registry order (verlets).");
+    view(
+        "constraints",
+        [] {
+            return RegistryView<Constraint>{&physics::constraints, &physics::constraintcount};
+        },
+        "Every live constraint (constraints).");
+    view(
+        "solid_constraints",
+        [] {
+            return RegistryView<Constraint>{&physics::solidconstraints, &physics::solidcount};
+        },
+        "Every constraint ever made solid, in creation order (solidconstraints).");
+    view(
+        "segments",
+        [] {
+            return RegistryView<physics::Polyseg>{&physics::polysegs, &physics::polysegcount};
+        },
+        "Every live segment (polysegs).");
+    view(
+        "collision_areas",
+        [] {
+            return RegistryView<physics::CollisionArea>{&physics::collisionareas,
+                                                        &physics::collisionareacount};
+        },
+        "Every live collision area (collisionareas).");
+    view(
+        "contacts",
+        [] {
+            return RegistryView<physics::ccollide>{&physics::ccollides, &physics::ccollidecount};
+        },
+        "Every contact record waiting for update_contacts (ccollides).");
+    view(
+        "constraint_images", [] { return ListView<physics::PhysicsImage>{&physics::imagelist}; },
+        "Every listed constraint image, in drawing order (imagelist).");
+    view(
+        "exclusions", [] { return ListView<physics::IDexc>{&physics::exclusionlist}; },
+        "Every exclusion entry (exclusionlist).");
 }
 
 void bindarrays(WorldClass& cls) {
@@ -184,7 +209,8 @@ void bindstepping(WorldClass& cls) {
         "runs, unless a particle of a Python class is registered. An exception a\n"
         "particle's update raised comes out once the steps are done.");
     cls.def(
-        "update_particles", [](const World& world) { runpass(world, [] { physics::updateverlets(); }); },
+        "update_particles",
+        [](const World& world) { runpass(world, [] { physics::updateverlets(); }); },
         "The step's first pass alone: integration and the particle pass (updateverlets).");
     cls.def(
         "relax_constraints",
@@ -197,7 +223,8 @@ void bindstepping(WorldClass& cls) {
     py::class_<physics::StepProfile>(cls, "StepTimes",
                                      "Where the last step() spent its time, pass by pass, in "
                                      "wall-clock milliseconds.")
-        .def_readonly("particles", &physics::StepProfile::particles, "Integration and the particle pass.")
+        .def_readonly("particles", &physics::StepProfile::particles,
+                      "Integration and the particle pass.")
         .def_readonly("constraints", &physics::StepProfile::constraints, "The relaxation.")
         .def_readonly("segments", &physics::StepProfile::segments, "The segment pass.")
         .def_readonly("sleep", &physics::StepProfile::sleep, "Waking and putting islands to sleep.")
@@ -377,9 +404,10 @@ the World's garbage collection. While one is open another cannot be: a second
 world is a second process. A world pickles as its snapshot's bytes, so it
 travels to another process, where unpickling opens it.)");
     cls.def(py::init<>());
-    cls.def("close", &World::close, "Empties the world and puts every setting back (shutdownphysics).");
-    cls.def_property_readonly("closed", [](const World& world) { return !world.isopen(); },
-                              "Whether close() has run.");
+    cls.def("close", &World::close,
+            "Empties the world and puts every setting back (shutdownphysics).");
+    cls.def_property_readonly(
+        "closed", [](const World& world) { return !world.isopen(); }, "Whether close() has run.");
     cls.def("__enter__", [](World& world) -> World& {
         world.require();
         return world;
