@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <physics/constraint.h>
 #include <physics/polyseg.h>
@@ -66,19 +67,33 @@ Floats floats(const py::handle& values, const char* what, const std::vector<py::
     return converted;
 }
 
-// The values as integers, each one from `lowest` to `highest`.
-Ints ints(const py::handle& values, const char* what, const std::vector<py::ssize_t>& shape,
-          int64_t lowest, int64_t highest) {
-    Ints converted(checked(values, what, "iu", shape));
-    const int64_t* data = converted.data();
-    for (py::ssize_t i = 0; i < converted.size(); ++i) {
-        if (data[i] < lowest || data[i] > highest) {
-            throw py::value_error(std::string(what) + " must lie from " + std::to_string(lowest) +
-                                  " to " + std::to_string(highest) + "; entry " +
-                                  std::to_string(i) + " is " + std::to_string(data[i]));
+// The values as integers, each one from `lowest` to `highest`; unsigned ones
+// are compared as they are, before any is taken as signed.
+std::vector<int64_t> ints(const py::handle& values, const char* what,
+                          const std::vector<py::ssize_t>& shape, int64_t lowest, int64_t highest) {
+    const py::array array = checked(values, what, "iu", shape);
+    std::vector<int64_t> out(static_cast<size_t>(array.size()));
+    const auto refuse = [&](py::ssize_t i, const std::string& value) {
+        throw py::value_error(std::string(what) + " must lie from " + std::to_string(lowest) +
+                              " to " + std::to_string(highest) + "; entry " + std::to_string(i) +
+                              " is " + value);
+    };
+    if (array.dtype().kind() == 'u') {
+        const py::array_t<uint64_t, py::array::c_style | py::array::forcecast> converted(array);
+        for (py::ssize_t i = 0; i < converted.size(); ++i) {
+            const uint64_t value = converted.data()[i];
+            if (value > static_cast<uint64_t>(highest)) refuse(i, std::to_string(value));
+            out[static_cast<size_t>(i)] = static_cast<int64_t>(value);
         }
+        return out;
     }
-    return converted;
+    const Ints converted(array);
+    for (py::ssize_t i = 0; i < converted.size(); ++i) {
+        const int64_t value = converted.data()[i];
+        if (value < lowest || value > highest) refuse(i, std::to_string(value));
+        out[static_cast<size_t>(i)] = value;
+    }
+    return out;
 }
 
 py::ssize_t particles() {
@@ -195,9 +210,8 @@ py::array_t<int32_t> readids() {
 }
 void writeids(const py::handle& values) {
     const py::ssize_t n = particles();
-    const Ints converted = ints(values, "ids", {n}, std::numeric_limits<int32_t>::min(),
-                                std::numeric_limits<int32_t>::max());
-    const int64_t* data = converted.data();
+    const std::vector<int64_t> data = ints(values, "ids", {n}, std::numeric_limits<int32_t>::min(),
+                                           std::numeric_limits<int32_t>::max());
     for (py::ssize_t i = 0; i < n; ++i) changing(i).ID = static_cast<int32_t>(data[i]);
 }
 
@@ -216,8 +230,8 @@ py::array_t<int32_t> readconstraintends() {
 void writeconstraintends(const py::handle& values) {
     requireworld();
     const py::ssize_t m = physics::constraintcount;
-    const Ints converted = ints(values, "constraint_ends", {m, 2}, -1, physics::verletcount - 1);
-    const int64_t* data = converted.data();
+    const std::vector<int64_t> data =
+        ints(values, "constraint_ends", {m, 2}, -1, physics::verletcount - 1);
     const auto end = [](int64_t i) {
         return i < 0 ? nullptr : physics::verlets[static_cast<size_t>(i)];
     };

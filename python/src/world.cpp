@@ -38,7 +38,12 @@ World::World() {
 }
 
 World::~World() {
-    close();
+    // close() refuses only inside a step, where the World is in use and so
+    // never collected; the catch keeps a destructor from throwing all the same.
+    try {
+        close();
+    } catch (const std::exception&) {
+    }
 }
 
 void World::close() {

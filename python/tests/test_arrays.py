@@ -83,6 +83,7 @@ BAD_WRITES = [
     ("masses", np.array(["a", "b", "c"]), TypeError),
     ("ids", np.zeros(3), TypeError),
     ("ids", np.array([1, 2, 2**40]), ValueError),
+    ("ids", np.array([1, 2, 2**64 - 1], np.uint64), ValueError),  # not -1 once signed
     ("constraint_ends", np.array([[0, 5]]), ValueError),  # five particles
     ("constraint_ends", np.array([[0, -2]]), ValueError),
     ("segment_ends", np.zeros((0, 2, 2)), ValueError),
