@@ -1,9 +1,11 @@
-#include "arrays.h"
-
+// Every particle's fields, and every constraint's and segment's ends, as
+// NumPy arrays in one call each, and back from arrays: World's properties.
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <pybind11/numpy.h>
 
 #include <physics/constraint.h>
 #include <physics/polyseg.h>
@@ -12,6 +14,7 @@
 
 #include "pythonparticle.h"
 #include "session.h"
+#include "world.h"
 
 namespace py = pybind11;
 using physics::Verlet;
@@ -155,8 +158,6 @@ int32_t endindex(const std::shared_ptr<Verlet>& end) {
     return end && registered(*end) ? end->index : -1;
 }
 
-}  // namespace
-
 py::array_t<float> readpositions() {
     return readpairs<&Verlet::X, &Verlet::Y>();
 }
@@ -271,6 +272,41 @@ void writesegmentends(const py::handle& values) {
         physics::polysegs[static_cast<size_t>(i)]->reposition(data[4 * i], data[4 * i + 1],
                                                               data[4 * i + 2], data[4 * i + 3]);
     }
+}
+
+}  // namespace
+
+void bindarrays(WorldClass& cls) {
+    const auto array = [&cls](const char* name, auto read, auto write, const char* doc) {
+        cls.def_property(
+            name,
+            [read](const World& world) {
+                world.require();
+                return read();
+            },
+            [write](const World& world, const py::handle& values) {
+                world.require();
+                write(values);
+            },
+            doc);
+    };
+    array("positions", readpositions, writepositions,
+          "(n, 2) float32: every particle's x and y, in registry order. Assigning an array\n"
+          "of that shape sets them.");
+    array("previous_positions", readpreviouspositions, writepreviouspositions,
+          "(n, 2) float32: every particle's previous_x and previous_y.");
+    array("velocities", readvelocities, writevelocities,
+          "(n, 2) float32: every particle's velocity, x - previous_x and y - previous_y.\n"
+          "Assigning sets each as set_velocity does.");
+    array("radii", readradii, writeradii, "(n,) float32: every particle's radius.");
+    array("masses", readmasses, writemasses, "(n,) float32: every particle's mass.");
+    array("ids", readids, writeids, "(n,) int32: every particle's collision ID.");
+    array("constraint_ends", readconstraintends, writeconstraintends,
+          "(m, 2) int32: the positions in particles of every constraint's v1 and v2, -1 for\n"
+          "an end that is None or not registered. Assigning sets them, -1 as None.");
+    array("segment_ends", readsegmentends, writesegmentends,
+          "(k, 2, 2) float32: every segment's ends, [[x1, y1], [x2, y2]]. Assigning moves\n"
+          "each as reposition does.");
 }
 
 }  // namespace verletworld

@@ -5,8 +5,8 @@
 #include <platform/image.h>
 
 #include "binding.h"
-#include "fields.h"
 #include "pythonparticle.h"
+#include "records.h"
 
 namespace py = pybind11;
 using physics::Verlet;
@@ -30,15 +30,6 @@ void create(py::detail::value_and_holder& holder, double x, double y, double rad
             : Verlet::Create(fx, fy, fradius, fmass, id, active, foffsetx, foffsety, ffriction);
     py::detail::initimpl::construct<ParticleClass>(holder, particle, ofpython);
     if (ofpython) pin(*particle, py::handle(reinterpret_cast<PyObject*>(holder.inst)));
-}
-
-// A method of no arguments, called virtually as the engine would.
-template <int32_t (Verlet::*Method)()>
-auto plain() {
-    return [](Verlet& self) {
-        waitforstep();
-        (self.*Method)();
-    };
 }
 
 // A method of two floats.
@@ -114,16 +105,17 @@ void bindmethods(ParticleClass& cls) {
         },
         py::arg("dx"), py::arg("dy"),
         "Shifts the current position only, so the shift also becomes velocity.");
-    cls.def("hide", plain<&Verlet::hide>(), "No longer drawn (hidden 0).");
-    cls.def("show", plain<&Verlet::show>(), "Drawn again (hidden 1).");
+    cls.def("hide", plain<Verlet, &Verlet::hide>(), "No longer drawn (hidden 0).");
+    cls.def("show", plain<Verlet, &Verlet::show>(), "Drawn again (hidden 1).");
     cls.def("set_friction", onefloat<&Verlet::setfriction>("friction"), py::arg("friction"),
             "Sets friccr, the friction it gives to a contact.");
     cls.def("set_mass", onefloat<&Verlet::setmass>("mass"), py::arg("mass"),
             "Sets the mass, unchecked.");
-    cls.def("activate", plain<&Verlet::activate>(), "Moves again (active 1).");
-    cls.def("deactivate", plain<&Verlet::deactivate>(), "Stays put but still collides (active 0).");
-    cls.def("set_ghost", plain<&Verlet::setghost>(), "Takes part in no collision.");
-    cls.def("unghost", plain<&Verlet::unghost>(), "Collides again.");
+    cls.def("activate", plain<Verlet, &Verlet::activate>(), "Moves again (active 1).");
+    cls.def("deactivate", plain<Verlet, &Verlet::deactivate>(),
+            "Stays put but still collides (active 0).");
+    cls.def("set_ghost", plain<Verlet, &Verlet::setghost>(), "Takes part in no collision.");
+    cls.def("unghost", plain<Verlet, &Verlet::unghost>(), "Collides again.");
     cls.def("set_radius", onefloat<&Verlet::setradius>("radius"), py::arg("radius"),
             "Sets the radius; World.max_diameter stays as it is.");
     cls.def("set_velocity", twofloats<&Verlet::setvelocity>("vx", "vy"), py::arg("vx"),
@@ -233,10 +225,9 @@ which every step calls in place of the engine's integration.)");
     identity<Verlet>(cls);
     cls.def("__repr__", [](py::handle self) {
         waitforstep();
-        const Verlet& particle = self.cast<const Verlet&>();
-        return py::str("{}(index={}, x={!r}, y={!r}, radius={!r}, mass={!r}, id={})")
-            .format(py::type::handle_of(self).attr("__name__"), particle.index, particle.X,
-                    particle.Y, particle.Siz, particle.mass, particle.ID);
+        const Verlet& p = self.cast<const Verlet&>();
+        return describe(self, py::str("index={}, x={!r}, y={!r}, radius={!r}, mass={!r}, id={}")
+                                  .format(p.index, p.X, p.Y, p.Siz, p.mass, p.ID));
     });
 }
 

@@ -2,6 +2,8 @@
 // (initphysics) to close() (shutdownphysics).
 #pragma once
 
+#include <pybind11/pybind11.h>
+
 namespace verletworld {
 
 class World {
@@ -23,5 +25,13 @@ public:
 private:
     bool open_ = false;
 };
+
+using WorldClass = pybind11::class_<World>;
+
+// The parts of World's binding, each in the file of its idea.
+void bindregistries(pybind11::module_& m, WorldClass& cls);  // registries.cpp
+void bindarrays(WorldClass& cls);                            // arrays.cpp
+void bindstepping(WorldClass& cls);                          // stepping.cpp
+void bindsnapshots(WorldClass& cls);                         // pickling.cpp
 
 }  // namespace verletworld

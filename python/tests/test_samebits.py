@@ -7,7 +7,7 @@ import subprocess
 
 import pytest
 
-import verletworld as vw
+from rain import build_rain
 from sandbox import run
 from statehash import state_hash
 
@@ -35,37 +35,10 @@ def test_the_sandbox_steps_as_sandbox_run(frames, presses):
         world.close()
 
 
-def rain(count):
-    """scenes/src/rain.cpp's rain, built through the binding."""
-    world = vw.World()
-    columns = 1
-    while columns * columns < count:
-        columns += 1
-    rows = (count + columns - 1) // columns
-    spacing, gap = 8.0, 16.0
-    right = columns * spacing + 2 * gap
-    first = gap
-    floor = first + rows * spacing + gap
-    world.settings.gravity_y = 0.1
-    world.settings.iterations = 20
-    world.settings.collision_response = 0.5
-    margin = 50
-    box = (int(-margin), int(-margin), int(right + 2 * margin), int(floor + 2 * margin))
-    world.set_bounds(*box)
-    world.set_active_area(*box)
-    vw.Segment(0, 0, 0, floor)
-    vw.Segment(0, floor, right, floor)
-    vw.Segment(right, floor, right, 0)
-    for i in range(count):
-        vw.Particle(first + (i % columns) * spacing, first + (i // columns) * spacing, 3, 0.1,
-                    i + 1, 1, 0, 0, 0.075)
-    return world
-
-
 @pytest.mark.parametrize("count,steps,sleep", [(1200, 300, False), (500, 400, True)])
 def test_the_rain_steps_as_rain_run(count, steps, sleep):
     expected = runner("RAIN_RUN", count, steps, *(["sleep"] if sleep else []))
-    world = rain(count)
+    world = build_rain(count)
     try:
         world.settings.sleep_islands = sleep
         world.step(steps)

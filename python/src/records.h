@@ -1,5 +1,6 @@
-// Properties over records' public fields: each waits for a step another
-// thread runs (session.h), and a float field refuses what is not finite.
+// What the records' bindings share: properties over their public fields,
+// each waiting for a step another thread runs (session.h), a float field
+// refusing what is not finite; methods of no arguments; remove; __repr__.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +90,29 @@ void identity(Class& cls) {
         },
         pybind11::arg("other"));
     cls.def("__hash__", [](const Record& self) { return std::hash<const Record*>()(&self); });
+}
+
+// A method of no arguments that changes the record.
+template <class Record, int32_t (Record::*Method)()>
+auto plain() {
+    return [](Record& self) {
+        waitforstep();
+        (self.*Method)();
+    };
+}
+
+// remove: the registries must be there.
+template <class Record>
+auto removal() {
+    return [](Record& self) {
+        requireworld();
+        self.remove();
+    };
+}
+
+// The record's __repr__: its class's name, then the named values as given.
+inline std::string describe(pybind11::handle self, const std::string& fields) {
+    return pybind11::str("{}({})").format(pybind11::type::handle_of(self).attr("__name__"), fields);
 }
 
 }  // namespace verletworld
