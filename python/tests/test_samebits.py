@@ -7,6 +7,8 @@ import subprocess
 
 import pytest
 
+import verletworld as vw
+
 from rain import build_rain
 from sandbox import run
 from statehash import state_hash
@@ -45,3 +47,12 @@ def test_the_rain_steps_as_rain_run(count, steps, sleep):
         assert state_hash(world) == expected
     finally:
         world.close()
+
+
+def test_a_run_sandbox_run_saved_goes_on_in_python(tmp_path):
+    saved = tmp_path / "run.snapshot"
+    runner("SANDBOX_RUN", "--frames", 60, "--keys", "10:d,20:c,30:space", "--save", saved)
+    expected = runner("SANDBOX_RUN", "--frames", 150, "--keys", "10:d,20:c,30:space", "--hash")
+    with vw.World.load(saved.read_bytes()) as world:
+        world.step(90)  # frames without keys are steps
+        assert state_hash(world) == expected
