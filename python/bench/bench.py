@@ -93,25 +93,28 @@ def warm(_):
 
 def two_worlds(steps=300):
     """Wall time of two worlds one after the other in one process, and of the
-    same two at once in two processes already started."""
+    same two at once in two processes already started; and the time the
+    steps alone took, a world at a time and in each worker."""
+    alone = []
+
     def one_after_the_other():
         start = time.perf_counter()
-        stepped_rain(steps)
-        stepped_rain(steps)
+        alone.extend([stepped_rain(steps), stepped_rain(steps)])
         return time.perf_counter() - start
 
     sequential = median_of(3, one_after_the_other)
     spawn = multiprocessing.get_context("spawn")
+    together = []
     with ProcessPoolExecutor(max_workers=2, mp_context=spawn) as pool:
         list(pool.map(warm, range(4)))
 
         def side_by_side():
             start = time.perf_counter()
-            list(pool.map(stepped_rain, [steps, steps]))
+            together.extend(pool.map(stepped_rain, [steps, steps]))
             return time.perf_counter() - start
 
         parallel = median_of(3, side_by_side)
-    return sequential, parallel
+    return sequential, parallel, statistics.median(alone), statistics.median(together)
 
 
 def main():
@@ -129,10 +132,11 @@ def main():
     n, read, write = positions_times()
     print(f"positions of {n:,} particles: read {read * 1e6:.0f} us, "
           f"written {write * 1e6:.0f} us")
-    sequential, parallel = two_worlds()
+    sequential, parallel, alone, together = two_worlds()
     print(f"two worlds of 5,000 particles, 300 steps each: one after the other "
           f"{sequential:.2f} s, in two processes {parallel:.2f} s, "
-          f"{sequential / parallel:.2f}x as fast")
+          f"{sequential / parallel:.2f}x as fast; a world's steps took {alone:.2f} s alone, "
+          f"{together:.2f} s beside the other")
 
 
 if __name__ == "__main__":
