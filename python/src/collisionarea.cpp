@@ -15,7 +15,8 @@ void bindcollisionarea(py::module_& m) {
         "A circle or box for the application; no pass of the engine reads it.\n\n"
         "CollisionArea(kind, x, y, id, size1, size2) is CollisionArea::Create: it registers\n"
         "the area in World.collision_areas. kind 1: a circle of radius size1; any other: a\n"
-        "box of size1 by size2.");
+        "box of size1 by size2.",
+        py::is_final());
     cls.def(py::init([](int32_t kind, double x, double y, int32_t id, double size1, double size2) {
                 requireworld();
                 return CollisionArea::Create(kind, tofloat(x, "x"), tofloat(y, "y"), id,

@@ -19,7 +19,8 @@ void bindconstraint(py::module_& m) {
         "Constraint(first, second, ...) is Constraint::Create: it registers the link in\n"
         "World.constraints. A negative length measures the particles' distance now;\n"
         "breakpoint 0 or less never breaks; solid also records it in\n"
-        "World.solid_constraints. A None particle raises ValueError.");
+        "World.solid_constraints. A None particle raises ValueError.",
+        py::is_final());
     cls.def(py::init([](std::shared_ptr<Verlet> first, std::shared_ptr<Verlet> second,
                         double elasticity, int32_t breakpoint, int32_t solid, double length) {
                 requireworld();

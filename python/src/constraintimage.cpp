@@ -20,7 +20,8 @@ void bindconstraintimage(py::module_& m) {
         "A picture that rides on a constraint, drawn at its middle and turning as it turns\n"
         "(the engine's PhysicsImage).\n\n"
         "ConstraintImage(constraint, image, ...) is PhysicsImage::Create: it lists the picture\n"
-        "at the end of World.constraint_images. measure_rotation 1 starts it unrotated.");
+        "at the end of World.constraint_images. measure_rotation 1 starts it unrotated.",
+        py::is_final());
     cls.def(
         py::init([](std::shared_ptr<Constraint> constraint, std::shared_ptr<platform::Image> image,
                     int32_t r, int32_t g, int32_t b, double alpha, double scalex, double scaley,

@@ -20,7 +20,8 @@ void bindcontact(py::module_& m) {
         "engine's ccollide), for the application's own contact handling.\n\n"
         "Contact(constraint, particle, ...) is ccollide::Create: it records the new positions\n"
         "of the constraint's ends and of the particle in World.contacts, which\n"
-        "World.update_contacts() applies. A None record raises ValueError.");
+        "World.update_contacts() applies. A None record raises ValueError.",
+        py::is_final());
     cls.def(py::init([](std::shared_ptr<Constraint> constraint, std::shared_ptr<Verlet> particle,
                         double firstx, double firsty, double secondx, double secondy, double x,
                         double y) {

@@ -13,7 +13,8 @@ void bindexclusion(py::module_& m) {
     py::class_<IDexc, std::shared_ptr<IDexc>> cls(
         m, "Exclusion",
         "A pair of collision IDs that never collide with each other (the engine's IDexc).\n\n"
-        "Exclusion(id1, id2) is IDexc::Create: it appends the pair to World.exclusions.");
+        "Exclusion(id1, id2) is IDexc::Create: it appends the pair to World.exclusions.",
+        py::is_final());
     cls.def(py::init([](int32_t id1, int32_t id2) {
                 requireworld();
                 return IDexc::Create(id1, id2);

@@ -43,7 +43,8 @@ void bindimages(py::module_& m) {
         "RGBA pixels with a handle, the point drawn at the position given (the drawing\n"
         "layer's Image). Its pixels never change once it is made.\n\n"
         "Image(pixels, handle=(0, 0)): pixels a uint8 array of shape (height, width, 4),\n"
-        "rows from the top; the handle in pixels from the top-left corner.");
+        "rows from the top; the handle in pixels from the top-left corner.",
+        py::is_final());
     cls.def(py::init([](const py::array& pixels, std::pair<double, double> handle) {
                 return fromarray(pixels, handle.first, handle.second);
             }),

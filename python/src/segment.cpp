@@ -27,7 +27,8 @@ void bindsegment(py::module_& m) {
         "A fixed line segment that particles rest on and slide along (the engine's Polyseg).\n\n"
         "Segment(x1, y1, x2, y2, friction, id) is Polyseg::Create: it registers the segment\n"
         "in World.segments and its two ends, inactive particles of radius 0, in\n"
-        "World.particles.");
+        "World.particles.",
+        py::is_final());
     cls.def(py::init([](double x1, double y1, double x2, double y2, double friction, int32_t id) {
                 requireworld();
                 return Polyseg::Create(tofloat(x1, "x1"), tofloat(y1, "y1"), tofloat(x2, "x2"),

@@ -200,3 +200,12 @@ def test_a_query_of_a_world_that_lost_records_raises(bounded):
         q.particles_in_box(0, 0, 800, 600)
     q.update()
     assert len(q.particles_in_box(0, 0, 800, 600)) == 1
+
+
+@pytest.mark.parametrize("record", [vw.Constraint, vw.Segment, vw.CollisionArea, vw.Contact,
+                                    vw.ConstraintImage, vw.Exclusion, vw.Image])
+def test_only_particles_take_classes_of_ones_own(record):
+    # The world keeps only a record's engine part: a class of one's own
+    # would be lost the moment its object was, so it is refused.
+    with pytest.raises(TypeError):
+        type("Own", (record,), {})
