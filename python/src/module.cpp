@@ -27,8 +27,9 @@ RGBA array. docs/python.md describes it all.)";
     verletworld::bindqueries(m);
     verletworld::bindgeometry(m);
     verletworld::bindworld(m);
-    // Pinned objects go before the interpreter does (pythonparticle.h).
+    // Python objects the session holds go before the interpreter does.
     py::module_::import("atexit").attr("register")(py::cpp_function([] {
+        verletworld::session().updateerror.reset();
         auto& pins = verletworld::session().pins;
         auto released = std::move(pins);
         pins.clear();

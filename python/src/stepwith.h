@@ -32,6 +32,7 @@ public:
 template <class Work>
 void stepwith(bool needsgil, Work work) {
     requirenotstepping("a step");
+    session().updateerror.reset();  // one a failed step left behind
     {
         detail::StepLock lock;
         if (needsgil) {
