@@ -28,6 +28,8 @@ class AimingEnv:
 
     metadata = {"render_modes": ["rgb_array"]}
     max_frames = 400
+    action_count = 2          # Gymnasium's Discrete(2)
+    observation_shape = (8,)  # Gymnasium's Box of float32
 
     def __init__(self, render_mode=None):
         self.render_mode = render_mode
