@@ -1,4 +1,6 @@
 // Particle: the engine's Verlet, and the base of Python particle classes.
+#include <stdexcept>
+
 #include <physics/sleep.h>
 #include <physics/solver.h>
 #include <physics/verlet.h>
@@ -19,6 +21,10 @@ namespace {
 void create(py::detail::value_and_holder& holder, double x, double y, double radius, double mass,
             int32_t id, int32_t active, double offsetx, double offsety, double friction) {
     requireworld();
+    if (session().readingstates) {
+        throw std::logic_error(
+            "no particle can be made while a saved particle's state is unpickled");
+    }
     const float fx = tofloat(x, "x"), fy = tofloat(y, "y"), fradius = tofloat(radius, "radius");
     const float fmass = tofloat(mass, "mass"), foffsetx = tofloat(offsetx, "offset_x");
     const float foffsety = tofloat(offsety, "offset_y"), ffriction = tofloat(friction, "friction");

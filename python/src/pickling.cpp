@@ -55,7 +55,8 @@ void bindsnapshots(WorldClass& cls) {
         "it; World.load or restore brings it back to the bit.");
     cls.def("restore", &restore, py::arg("data"),
             "Replaces this world with the one saved in data; SnapshotError, the world as it\n"
-            "was, for bytes it would not restore exactly.");
+            "was, for bytes it would not restore exactly, or whose Python particles name\n"
+            "more than their classes and plain values (docs/python.md).");
     cls.def_static("load", &load, py::arg("data"),
                    "Opens a world from saved bytes (no other may be open in the process).");
     cls.def(py::pickle(

@@ -64,25 +64,4 @@ py::object adopt(py::handle cls, const std::shared_ptr<PythonParticle>& particle
     return object;
 }
 
-std::string pickleparticle(py::handle object) {
-    const py::object pickle = py::module_::import("pickle");
-    const py::object state = py::make_tuple(py::type::handle_of(object), object.attr("__dict__"));
-    return pickle.attr("dumps")(state, pickle.attr("HIGHEST_PROTOCOL")).cast<std::string>();
-}
-
-py::object unpickleparticle(const std::string& bytes,
-                            const std::shared_ptr<PythonParticle>& particle) {
-    const py::object state = py::module_::import("pickle").attr("loads")(py::bytes(bytes));
-    const py::handle base = py::type::of<physics::Verlet>();
-    const auto parts = state.cast<py::tuple>();
-    if (parts.size() != 2 || !PyType_Check(parts[0].ptr()) ||
-        !PyObject_IsSubclass(parts[0].ptr(), base.ptr()) || parts[0].ptr() == base.ptr() ||
-        !PyDict_Check(parts[1].ptr())) {
-        throw std::invalid_argument("not a class derived from Particle with its attributes");
-    }
-    py::object object = adopt(parts[0], particle);
-    object.attr("__dict__").attr("update")(parts[1]);
-    return object;
-}
-
 }  // namespace verletworld

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include <pybind11/pybind11.h>
 
@@ -38,11 +37,5 @@ bool anypinned();
 // A new object of `cls`, a Python class derived from Particle, around a
 // particle a snapshot made: how a restored world gets its classes back.
 pybind11::object adopt(pybind11::handle cls, const std::shared_ptr<PythonParticle>& particle);
-
-// A particle's class and attributes, pickled; a snapshot keeps them.
-std::string pickleparticle(pybind11::handle object);
-// The object a pickled class and attributes describe, around `particle`.
-pybind11::object unpickleparticle(const std::string& bytes,
-                                  const std::shared_ptr<PythonParticle>& particle);
 
 }  // namespace verletworld

@@ -30,6 +30,9 @@ struct Session {
     // The Python objects of registered particles of Python classes, each
     // held (one reference) while its particle is registered (pythonparticle.h).
     std::unordered_map<const physics::Verlet*, PyObject*> pins;
+    // A snapshot's particle states are being unpickled: no particle may be
+    // made meanwhile (particlestate.h).
+    bool readingstates = false;
 };
 
 // The one session of the process.

@@ -11,6 +11,7 @@
 #include <physics/verlet.h>
 
 #include "imagetable.h"
+#include "particlestate.h"
 #include "pythonparticle.h"
 #include "session.h"
 
@@ -38,20 +39,20 @@ physics::ParticleType pythontype(
             std::move(load)};
 }
 
-// Hooks that read particles of Python classes into `adoptions` and images
-// through `image`.
+// Hooks that read particles of Python classes into `adoptions` by `states`
+// and images through `image`.
 physics::SnapshotHooks readinghooks(
-    Adoptions& adoptions,
+    Adoptions& adoptions, const ParticleStates& states,
     std::function<std::shared_ptr<platform::Image>(const std::string&)> image) {
     physics::SnapshotHooks hooks;
     hooks.imagefromkey = std::move(image);
     hooks.particletypes.add(pythontype(
         {},
-        [&adoptions](Verlet& particle, std::span<const std::uint8_t> bytes) {
+        [&adoptions, &states](Verlet& particle, std::span<const std::uint8_t> bytes) {
             if (bytes.empty()) return;  // saved without its object (docs/python.md)
             try {
-                adoptions.objects.push_back(unpickleparticle(
-                    std::string(bytes.begin(), bytes.end()), adoptions.made.at(&particle)));
+                adoptions.objects.push_back(states.read(std::string(bytes.begin(), bytes.end()),
+                                                        adoptions.made.at(&particle)));
             } catch (const std::exception& error) {
                 throw physics::SnapshotError("python particles", error.what());
             }
@@ -67,9 +68,10 @@ physics::SnapshotHooks readinghooks(
 }  // namespace
 
 std::vector<std::uint8_t> saveworld() {
+    const ParticleStates states;
     std::unordered_map<const Verlet*, std::string> pickled;
     for (const auto& [particle, object] : session().pins) {
-        pickled.emplace(particle, pickleparticle(object));
+        pickled.emplace(particle, states.save(object));
     }
     const ImageTable images = ImageTable::ofworld();
     physics::SnapshotHooks hooks;
@@ -94,8 +96,9 @@ void restoreworld(std::span<const std::uint8_t> bytes) {
     // placeholder in for each, and only a world with images is read again.
     bool hasimages = false;
     const auto placeholder = std::make_shared<platform::Image>(1, 1, std::vector<std::uint8_t>(4));
+    const ParticleStates states;
     Adoptions first;
-    const physics::SnapshotHooks firsthooks = readinghooks(first, [&](const std::string&) {
+    const physics::SnapshotHooks firsthooks = readinghooks(first, states, [&](const std::string&) {
         hasimages = true;
         return placeholder;
     });
@@ -106,8 +109,8 @@ void restoreworld(std::span<const std::uint8_t> bytes) {
     Adoptions* adopted = &first;
     if (hasimages) {
         images = ImageTable::decode(reader->applicationdata());
-        secondhooks =
-            readinghooks(second, [&images](const std::string& key) { return images.find(key); });
+        secondhooks = readinghooks(second, states,
+                                   [&images](const std::string& key) { return images.find(key); });
         reader = std::make_unique<physics::SnapshotReader>(bytes, secondhooks);
         adopted = &second;
     }

@@ -12,7 +12,8 @@
 namespace verletworld {
 
 // The open world as bytes; SnapshotError (ValueError) for one the engine
-// would not save, and whatever pickle raises for a particle's attribute.
+// would not save or whose Python particles would not restore, and whatever
+// pickle raises for a particle's attribute it cannot pickle.
 std::vector<std::uint8_t> saveworld();
 
 // Replaces the open world with the one the bytes hold; SnapshotError
