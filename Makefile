@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_ARGS ?=
 
-.PHONY: test demo samples bench docs web web-test arm-check bootstrap configure build clean
+.PHONY: test demo samples python bench docs web web-test arm-check bootstrap configure build clean
 
 # A build that finds no tests fails rather than passing on nothing.
 test: build
@@ -15,6 +15,14 @@ demo: build
 samples: build
 	@if [ -x $(BUILD)/samples/samples ]; then $(BUILD)/samples/samples; \
 	else echo "The samples program is not built yet."; fi
+
+# The Python package installed in a virtual environment, $(BUILD)/python-venv
+# unless VENV names another: pip install --no-build-isolation of this checkout,
+# its build requirements Debian's (docs/python.md).
+VENV ?= $(BUILD)/python-venv
+python: bootstrap
+	scripts/python-venv $(VENV)
+	@echo "Installed: $(VENV)/bin/python -c 'import verletworld'"
 
 bench: configure
 	scripts/bootstrap --bench
