@@ -96,8 +96,8 @@ TEST_P(ParallelSolverWorkersHeldOff, EndEachJobWithoutThemAndTakeThemBackLater) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParallelSolverWorkersHeldOff,
-                         testing::Values(HeldCase{2, 1, 64}, HeldCase{4, 2, 7}, HeldCase{8, 7, 300},
-                                         HeldCase{3, 1, 2}));
+                         testing::Values(HeldCase{2, 1, 64}, HeldCase{4, 2, 17},
+                                         HeldCase{8, 7, 300}, HeldCase{3, 1, 9}));
 
 // The threads of this process now, from the kernel's list of them.
 int32_t processthreads() {

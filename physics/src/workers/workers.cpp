@@ -35,6 +35,12 @@ void awaitchange(const std::atomic<T>& value, T seen) {
         value.wait(seen, std::memory_order_acquire);
 }
 
+// A job of fewer blocks runs on the caller alone: handing a few blocks out
+// costs more than a second thread gives, and far more when that thread's
+// core is busy with another process (measured on the rain of 1,200, whose
+// jobs are a few blocks each: docs/performance.md, "Threads under load").
+constexpr int32_t blocksworthsharing = 9;
+
 // A share's blocks from `next` up to `end`, as one word.
 uint64_t sharewords(int32_t next, int32_t end) {
     return uint64_t{static_cast<uint32_t>(end)} << 32 | static_cast<uint32_t>(next);
@@ -64,7 +70,7 @@ void Workers::run(int32_t blocks, const TaskRunner::Task& job) {
         runner_->run(blocks, job);
         return;
     }
-    if (threads_.empty() || blocks == 1) {
+    if (threads_.empty() || blocks < blocksworthsharing) {
         for (int32_t block = 0; block < blocks; ++block) job(block);
         return;
     }

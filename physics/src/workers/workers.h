@@ -41,7 +41,8 @@ public:
 
     // Calls work(block) once for every block of [0, blocks), on any of the
     // threads and in any order; returns when every call has returned. Work
-    // that must not be split runs on the caller's thread alone. Throws what
+    // that must not be split, or of only a few blocks, runs on the caller's
+    // thread alone. Throws what
     // an application's runner throws, once the job is done (checkedrunner.h).
     template <class Work>
     void run(int32_t blocks, Work& work) {
