@@ -28,8 +28,9 @@ constexpr float ballradius = 15.0f;
 constexpr float ballmass = 0.5f;
 constexpr int ballsteps = 120;
 
-std::function<void()> firmrain(physics::Solver solver, int32_t sleep) {
-    return world(physics::Broadphase::grid, [solver, sleep] {
+// The rain stepped whole, on the firm settings, the solver and sleep given.
+Run firmrain(physics::Solver solver, int32_t sleep) {
+    return ours(physics::Broadphase::grid, [solver, sleep] {
         scenes::buildrain(raincount);
         scenes::firmsettings();
         physics::solver = solver;
@@ -57,8 +58,7 @@ struct Row {
 
 Row measurerow(physics::Solver solver, int32_t sleep) {
     Row row;
-    Run falling = ours(physics::Broadphase::grid, [] {});
-    falling.build = firmrain(solver, sleep);
+    Run falling = firmrain(solver, sleep);
     falling.warmup = 1;
     falling.steps = fallingsteps;
     falling.budgetseconds = 120.0;

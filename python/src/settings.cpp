@@ -20,51 +20,42 @@ struct SettingsClass : py::class_<Settings> {
     std::vector<const char*> names;
 };
 
-template <class Value>
-void setting(SettingsClass& cls, const char* name, Value* variable, const char* doc) {
+// A property over `variable`, in a world: read through `read`, assigned a
+// `Given` through `write`.
+template <class Given, class Variable, class Read, class Write>
+void property(SettingsClass& cls, const char* name, Variable* variable, Read read, Write write,
+              const char* doc) {
     cls.names.push_back(name);
     cls.def_property(
         name,
-        [variable](const Settings&) {
+        [variable, read](const Settings&) {
             requireworld();
-            return *variable;
+            return read(*variable);
         },
-        [variable](Settings&, Value value) {
+        [variable, write](Settings&, Given given) {
             requireworld();
-            *variable = value;
+            *variable = write(given);
         },
         doc);
 }
 
+template <class Value>
+void setting(SettingsClass& cls, const char* name, Value* variable, const char* doc) {
+    const auto same = [](Value value) { return value; };
+    property<Value>(cls, name, variable, same, same, doc);
+}
+
 void floatsetting(SettingsClass& cls, const char* name, float* variable, const char* doc) {
-    cls.names.push_back(name);
-    cls.def_property(
-        name,
-        [variable](const Settings&) {
-            requireworld();
-            return *variable;
-        },
-        [variable, name](Settings&, double value) {
-            requireworld();
-            *variable = tofloat(value, name);
-        },
-        doc);
+    property<double>(
+        cls, name, variable, [](float value) { return value; },
+        [name](double value) { return tofloat(value, name); }, doc);
 }
 
 // A setting the engine reads as "non-zero: on".
 void switchsetting(SettingsClass& cls, const char* name, int32_t* variable, const char* doc) {
-    cls.names.push_back(name);
-    cls.def_property(
-        name,
-        [variable](const Settings&) {
-            requireworld();
-            return *variable != 0;
-        },
-        [variable](Settings&, bool on) {
-            requireworld();
-            *variable = on ? 1 : 0;
-        },
-        doc);
+    property<bool>(
+        cls, name, variable, [](int32_t value) { return value != 0; },
+        [](bool on) { return on ? 1 : 0; }, doc);
 }
 
 void bindenums(py::module_& m) {
@@ -126,7 +117,8 @@ void bindsettings(py::module_& m) {
                   "Judge segment crossings along the whole way a particle went (sweepsegments).");
     setting(cls, "solver", &solver, "The solver a step runs (solver).");
     setting(cls, "threads", &threads,
-            "Threads of the parallel solver, 0 for every hardware thread (threads).");
+            "Threads of the parallel solver, 0 for every hardware thread; never more than the "
+            "machine runs (threads).");
     switchsetting(cls, "sleep_islands", &sleepislands,
                   "Islands of particles at rest sleep until something wakes them (sleepislands).");
     floatsetting(cls, "sleep_speed", &sleepspeed,
