@@ -80,7 +80,10 @@ public:
         if (firm_) apply(firm);
         appliedfirm_ = firm_;
         const RainLayout layout = rainlayout(count_);
-        fitview({layout.left, layout.top, layout.right, layout.floor}, width, height);
+        // From about 63,000 the whole box would draw its particles smaller
+        // than a pixel, and so not at all.
+        fitview({layout.left, layout.top, layout.right, layout.floor}, width, height,
+                layout.radius);
     }
     // Every frame, paused or not, so that the switch takes effect at once.
     void keys(Input&) override { takeupfirm(); }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <scenes/rain.h>
 #include <scenes/samplesnapshot.h>
+#include <scenes/view.h>
 
 #include "scene_world.h"
 
@@ -62,6 +64,31 @@ TEST_F(RainScene, CountsTheFallingParticlesNotTheBoxsEnds) {
     EXPECT_EQ(scenes::reading(*sample, "falling particles"), small);
     EXPECT_EQ(physics::verletcount, small + 6);  // the box's three segments' ends
     EXPECT_EQ(outofthebox(), 0.0);
+}
+
+// Every size the knob reaches shows the whole width of its box and its floor,
+// with every particle drawn at least a pixel in radius: the particle pass
+// truncates the zoomed radius, and fitted whole, a box of 100,000 would
+// draw none.
+TEST_F(RainScene, EverySizeDrawsItsParticlesWithItsFloorAndWallsInView) {
+    for (const int particles : {1200, 20000, 63000, 64000, 100000}) {
+        SCOPED_TRACE(particles);
+        build(particles, false);
+        const scenes::RainLayout box = scenes::rainlayout(particles);
+        const scenes::WindowPoint bottomleft = scenes::towindow(box.left, box.floor);
+        const scenes::WindowPoint right = scenes::towindow(box.right, box.floor);
+        EXPECT_GE(bottomleft.x, 0.0f);
+        EXPECT_LE(right.x, static_cast<float>(width));
+        EXPECT_GT(bottomleft.y, 0.0f);
+        EXPECT_LE(bottomleft.y, static_cast<float>(height));
+        window.clear();
+        sample->draw();
+        int drawn = 0;
+        for (const platform::Call& call : window.draws()) {
+            if (call.name == "drawoval" && call.args.at(2) >= 2.0 && call.args.at(3) >= 2.0) ++drawn;
+        }
+        EXPECT_EQ(drawn, particles);
+    }
 }
 
 TEST_F(RainScene, FirmSetsThePileSettingsAtOnceAndClearedPutsTheWrittenBack) {

@@ -17,7 +17,12 @@ struct Box {
 // Centres the box in the part of the window from (0, 0) to (width, height)
 // pixels, zoomed out as far as it needs to fit whole, never zoomed in. Call
 // after resetworld.
-void fitview(const Box& box, int32_t width, int32_t height);
+//
+// Never zoomed out so far that a particle of `smallestradius` world units
+// is drawn with a radius under a pixel: the particle pass truncates the
+// zoomed radius, so it would not be drawn at all. A box too big for that
+// keeps its bottom in view, centred across.
+void fitview(const Box& box, int32_t width, int32_t height, float smallestradius = 0.0f);
 
 struct WindowPoint {
     float x = 0.0f;
