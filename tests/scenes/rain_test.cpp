@@ -85,7 +85,8 @@ TEST_F(RainScene, EverySizeDrawsItsParticlesWithItsFloorAndWallsInView) {
         sample->draw();
         int drawn = 0;
         for (const platform::Call& call : window.draws()) {
-            if (call.name == "drawoval" && call.args.at(2) >= 2.0 && call.args.at(3) >= 2.0) ++drawn;
+            if (call.name == "drawoval" && call.args.at(2) >= 2.0 && call.args.at(3) >= 2.0)
+                ++drawn;
         }
         EXPECT_EQ(drawn, particles);
     }
