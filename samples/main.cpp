@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <commandline/refusal.h>
+#include <physics/render.h>
 #include <platform/clock.h>
 #include <platform/graphics.h>
 #include <platform/pacing.h>
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "samples: %s\n", opened.error.c_str());
         return 1;
     }
+    // The solver's threads are idle while a frame draws: they paint the
+    // particles' rows.
+    opened.window->backend().setbandrunner(&physics::solverthreads());
 
     samples::ImGuiLayer panel(*opened.window);
     samples::App app(samples::scenewidth(platform::graphicswidth()), platform::graphicsheight());

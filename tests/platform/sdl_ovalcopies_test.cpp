@@ -7,6 +7,7 @@
 // run of its own, as each frame does, whatever the one before drew.
 #include <gtest/gtest.h>
 
+#include <platform/bandrunner.h>
 #include <platform/graphics.h>
 #include <platform/image.h>
 
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "canvas.h"
@@ -189,6 +191,34 @@ TYPED_TEST(SdlOvalCopies, GiveThePixelsOfTriangles) {
                 << everysize.triangles << " as triangles";
         }
     }
+}
+
+// Every band on a thread of its own, all at once, started last band first.
+class ThreadPerBand final : public platform::BandRunner {
+public:
+    void run(int32_t count, const std::function<void(int32_t)>& band) override {
+        ++runs;
+        std::vector<std::thread> threads;
+        for (int32_t i = count - 1; i >= 0; --i) threads.emplace_back(band, i);
+        for (std::thread& thread : threads) thread.join();
+    }
+    int runs = 0;
+};
+
+// The layer's rows painted a band at a time on other threads, each band in
+// any order: the ovals of every size, turned and scaled ones among them, that
+// cross the bands' edges.
+TYPED_TEST(SdlOvalCopies, GiveThePixelsOfTrianglesWithTheLayerPaintedInBandsOnThreads) {
+    if (!this->inmemory() && this->format != SDL_PIXELFORMAT_RGBA32) {
+        GTEST_SKIP() << "one window, whatever the format";
+    }
+    ThreadPerBand threads;
+    this->backend->setbandrunner(&threads);
+    for (int mode : {platform::maskblend, platform::solidblend, platform::alphablend}) {
+        this->compare(ovals(), mode, 1.0f, "mode " + std::to_string(mode));
+    }
+    this->backend->setbandrunner(nullptr);
+    EXPECT_GT(threads.runs, 0) << "the layer painted nothing on the threads";
 }
 
 }  // namespace

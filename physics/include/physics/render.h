@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "physics/api.h"
+#include "platform/bandrunner.h"
 
 namespace physics {
 
@@ -44,5 +45,13 @@ PHYSICS_API int32_t drawphysics();
 PHYSICS_API int32_t viewline(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 /// The filled oval in the box from (cx - rx, cy - ry), 2 * rx by 2 * ry.
 PHYSICS_API int32_t centredoval(int32_t cx, int32_t cy, int32_t rx, int32_t ry);
+
+/// The threads the parallel solver steps with, lent to the drawing layer,
+/// whose backends can paint on them (platform::sdl::RendererBackend::
+/// setbandrunner): they are idle while a frame draws. As many as `threads`
+/// asks and the machine runs, or the application's `taskrunner`; the bands
+/// run on the calling thread alone until the world has first stepped, and
+/// after shutdownphysics. Never call it from a task of a step.
+PHYSICS_API platform::BandRunner& solverthreads();
 
 }  // namespace physics

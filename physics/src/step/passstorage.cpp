@@ -15,6 +15,10 @@ PassStorage& passstorage() {
     return *storage;
 }
 
+PassStorage* madepassstorage() {
+    return storage.get();
+}
+
 void releasepassstorage() {
     storage.reset();
 }

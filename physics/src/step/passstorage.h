@@ -27,6 +27,8 @@ struct PassStorage {
 
 // The storage, made when a step first needs it.
 PassStorage& passstorage();
+// The storage if a step has made it, or null.
+PassStorage* madepassstorage();
 // Frees the storage, threads and all (clearworld).
 void releasepassstorage();
 

@@ -44,7 +44,7 @@ void DrawBatch::drawpending() {
     SDL_SetRenderDrawBlendMode(renderer_, run_.mode);
     if (run_.texture) SDL_SetTextureBlendMode(run_.texture, run_.mode);
     if (run_.kind == Kind::layer) {
-        layer_.draw();
+        if (!layer_.draw()) return;  // every oval outside the output
     } else if (run_.kind == Kind::triangles) {
         SDL_RenderGeometry(renderer_, run_.texture, mesh_.vertices.data(),
                            static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),

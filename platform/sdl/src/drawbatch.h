@@ -37,6 +37,9 @@ public:
     void countopaque() { ++opaqueovals_; }
     bool inlayer() const { return run_.kind == Kind::layer; }
 
+    // Where the layer paints its bands.
+    void setbandrunner(BandRunner* runner) { layer_.setbandrunner(runner); }
+
     // Draws what is pending, in one SDL call if anything is, and ends the run.
     void flush();
     // The SDL draw calls made so far.

@@ -1,6 +1,7 @@
 #include "ovalroute.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "ovalstamps.h"
@@ -15,12 +16,16 @@ namespace {
 // layer, a pass over a crowd goes into it.
 constexpr int ovalsbeforelayer = 64;
 
+// Every float from 2^23 up is whole; below, the cast is exact for the whole
+// ones (and, unlike floor without SSE4.1, not a call into the library).
 bool whole(float value) {
-    return std::isfinite(value) && value == std::floor(value);
+    constexpr float allwhole = 8388608.0f;
+    if (!(std::fabs(value) < allwhole)) return std::isfinite(value);
+    return static_cast<float>(static_cast<int32_t>(value)) == value;
 }
 
-// Whether the oval looks the same wherever its whole-pixel corner is, and
-// has a stamp.
+}  // namespace
+
 bool stampable(const OvalCase& oval) {
     constexpr auto largest = static_cast<float>(OvalStamps::largest);
     const SDL_FRect& box = oval.box;
@@ -28,8 +33,6 @@ bool stampable(const OvalCase& oval) {
            whole(box.y) && whole(box.w) && whole(box.h) && box.w >= 1.0f && box.h >= 1.0f &&
            box.w <= largest && box.h <= largest;
 }
-
-}  // namespace
 
 OvalDraw ovalroute(const OvalCase& oval) {
     const OvalDraw triangles{OvalRoute::triangles, oval.blend.mode};

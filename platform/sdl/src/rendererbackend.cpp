@@ -14,6 +14,7 @@
 #include "placement.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/events.h"
+#include "statememo.h"
 #include "textimages.h"
 #include "texturecache.h"
 
@@ -46,8 +47,11 @@ RendererBackend::RendererBackend(SDL_Renderer* renderer, int hertz, Clock& clock
       text_(std::make_unique<TextImages>(*textures_)),
       batch_(std::make_unique<DrawBatch>(renderer)),
       stamps_(std::make_unique<OvalStamps>(renderer)),
+      memo_(std::make_unique<StateMemo>()),
       ovalfill_(ovalfill),
-      software_(issoftware(renderer)) {}
+      software_(issoftware(renderer)) {
+    measurearea();
+}
 
 RendererBackend::~RendererBackend() {
     flush();
@@ -55,6 +59,11 @@ RendererBackend::~RendererBackend() {
 
 void RendererBackend::flush() {
     batch_->flush();
+    measurearea();
+}
+
+void RendererBackend::setbandrunner(BandRunner* runner) {
+    batch_->setbandrunner(runner);
 }
 
 long RendererBackend::drawcalls() const {
@@ -62,17 +71,19 @@ long RendererBackend::drawcalls() const {
 }
 
 void RendererBackend::drawline(float x1, float y1, float x2, float y2, int lastpixel) {
-    const Blending blend = blending(state().blend, state().alpha);
+    const Blending& blend = memo_->blend(state());
     if (blend.drawsnothing()) return;
-    const SDL_FPoint end = Placement(x1, y1, state()).place(x2 - x1, y2 - y1);
+    const SDL_FPoint end =
+        Placement(x1, y1, state().scalex, state().scaley, memo_->turn(state()))
+            .place(x2 - x1, y2 - y1);
     addlinepixels(batch_->points(blend.mode, shapecolor(state(), blend)), x1, y1, end.x, end.y,
                   lastpixel == 1, area());
 }
 
 void RendererBackend::drawoval(float x, float y, float width, float height) {
-    const Blending blend = blending(state().blend, state().alpha);
+    const Blending& blend = memo_->blend(state());
     if (blend.drawsnothing()) return;
-    const Placement placement(x, y, state());
+    const Placement placement(x, y, state().scalex, state().scaley, memo_->turn(state()));
     const SDL_Color color = shapecolor(state(), blend);
     const SDL_Rect clip = area();
     OvalCase oval{.fill = ovalfill_,
@@ -97,7 +108,8 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     }
     switch (draw.route) {
         case OvalRoute::layercopy:
-            layer->paint(placement, width, height, color);
+            layer->paint(placement, width, height, color,
+                         stampable(oval) && overlaps(oval.box, clip));
             return;
         case OvalRoute::stampcopy:
             // Within the output, every value is a small whole number; outside
@@ -122,7 +134,7 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
 
 void RendererBackend::drawimage(const Image& image, float x, float y, int frame) {
     if (frame != 0) return;
-    const Blending blend = blending(state().blend, state().alpha);
+    const Blending& blend = memo_->blend(state());
     if (blend.drawsnothing()) return;
     SDL_Texture* texture =
         blend.masked() ? textures_->masked(image, blend.threshold) : textures_->plain(image);
@@ -155,9 +167,11 @@ void RendererBackend::drawtext(std::string_view text, float x, float y) {
 }
 
 SDL_Rect RendererBackend::area() const {
-    SDL_Rect area{0, 0, 0, 0};
-    SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
-    return area;
+    return {0, 0, areawidth_, areaheight_};
+}
+
+void RendererBackend::measurearea() {
+    SDL_GetRendererOutputSize(renderer_, &areawidth_, &areaheight_);
 }
 
 int RendererBackend::width() const {
@@ -188,6 +202,7 @@ void RendererBackend::flip(int sync) {
 
 void RendererBackend::pollevents() {
     processevents(keyboard());
+    measurearea();
 }
 
 }  // namespace platform::sdl

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/api.h"
+#include "platform/bandrunner.h"
 #include "platform/clock.h"
 #include "platform/drawstate.h"
 #include "platform/pacing.h"
@@ -19,6 +20,7 @@ class TextureCache;
 class TextImages;
 class DrawBatch;
 class OvalStamps;
+class StateMemo;
 
 /// How a backend fills ovals. Both cover the same pixels with the same colours.
 enum class OvalFill {
@@ -52,6 +54,10 @@ public:
 
     /// How later ovals are filled.
     void setovalfill(OvalFill fill) { ovalfill_ = fill; }
+    /// Threads to paint the opaque ovals' rows on, a band of rows to each,
+    /// with the same pixels as on the drawing thread alone; null for that.
+    /// The runner must outlive the backend, or be unset first.
+    void setbandrunner(BandRunner* runner);
 
     /// Draws the lines and ovals held back. Call it before reading the
     /// renderer's pixels or drawing on the renderer other than through the
@@ -73,7 +79,10 @@ public:
     void pollevents() override;
 
 private:
-    SDL_Rect area() const;  // the whole output, where shapes are clipped
+    // The whole output, where shapes are clipped: asked of SDL again at each
+    // flush and each batch of events, which is when a window's size changes.
+    void measurearea();
+    SDL_Rect area() const;
 
     SDL_Renderer* renderer_;
     FramePacer pacer_;
@@ -81,6 +90,8 @@ private:
     std::unique_ptr<TextImages> text_;  // after textures_: goes first, forgetting its textures
     std::unique_ptr<DrawBatch> batch_;
     std::unique_ptr<OvalStamps> stamps_;  // goes before batch_, which the destructor empties
+    std::unique_ptr<StateMemo> memo_;
+    int areawidth_ = 0, areaheight_ = 0;
     OvalFill ovalfill_;
     bool software_;        // SDL's software renderer
     long othercalls_ = 0;  // draw calls made outside the batch
