@@ -24,12 +24,13 @@ struct Table {
 
 // In the order they print, whatever the order they are named in.
 constexpr Table tables[] = {
-    {"passes", bench::particlepasses}, {"sandbox", bench::sandboxframes},
-    {"drawing", bench::drawing},       {"memory", bench::memoryreturned},
-    {"quality", bench::pilequalities}, {"parallel", bench::parallelsolver},
-    {"threads", bench::threadsinturn}, {"snapshots", bench::snapshots},
-    {"steps", bench::wholesteps},      {"queries", bench::queries},
-    {"sleep", bench::sleepingrain},
+    {"passes", bench::particlepasses},     {"sandbox", bench::sandboxframes},
+    {"drawing", bench::drawing},           {"memory", bench::memoryreturned},
+    {"quality", bench::pilequalities},     {"parallel", bench::parallelsolver},
+    {"threads", bench::threadsinturn},     {"snapshots", bench::snapshots},
+    {"steps", bench::wholesteps},          {"queries", bench::queries},
+    {"sleep", bench::sleepingrain},        {"frame", bench::frame},
+    {"threadcounts", bench::threadcounts},
 };
 
 }  // namespace

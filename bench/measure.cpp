@@ -118,10 +118,10 @@ std::string cell(const Timing& t) {
     return text + t.note;
 }
 
-std::string ratio(const Timing& slow, const Timing& fast) {
+std::string ratio(const Timing& slow, const Timing& fast, int decimals) {
     if (slow.skipped || fast.skipped || fast.median <= 0.0) return "-";
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", slow.median / fast.median);
+    std::snprintf(text, sizeof text, "%.*f", decimals, slow.median / fast.median);
     return text;
 }
 

@@ -45,9 +45,9 @@ Timing measure(const Run& run);
 // why the run was skipped.
 std::string cell(const Timing& t);
 
-// The median of `slow` over that of `fast`, to one decimal, as a table
-// cell: "-" when either was skipped.
-std::string ratio(const Timing& slow, const Timing& fast);
+// The median of `slow` over that of `fast`, to `decimals` places, as a
+// table cell: "-" when either was skipped.
+std::string ratio(const Timing& slow, const Timing& fast, int decimals = 1);
 
 // Peak resident memory of a child process that builds nothing.
 long baselinekb();

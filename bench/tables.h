@@ -62,4 +62,14 @@ void wholesteps();
 // thread against two, in turns.
 void queries();
 
+// The rain of 100,000 on the firm settings, the parallel solver on the
+// machine's threads and sleep on: the step while it falls and once its pile
+// sleeps, and the pile drawn as the samples program shows it, in memory and
+// in a window.
+void frame();
+
+// The rain of 20,000 on the firm settings and the parallel solver, asked for
+// 1 to 256 threads and for the machine's, each count in a process of its own.
+void threadcounts();
+
 }  // namespace bench
