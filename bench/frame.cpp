@@ -104,20 +104,22 @@ Run atrest(const std::filesystem::path& file) {
 }
 
 // The settled pile drawn in the samples' window, where the samples program
-// places the rain.
-Run drawn(const std::filesystem::path& file, bool window) {
+// places the rain; `bands`: its rows painted on the solver's threads, as the
+// samples program paints them.
+Run drawn(const std::filesystem::path& file, bool window, bool bands) {
     const auto screen = std::make_shared<std::unique_ptr<Screen>>();
-    Run run{[file, window, screen] {
+    Run run{[file, window, bands, screen] {
                 *screen = openscreen(window, samples::windowwidth, samples::windowheight);
                 if (!*screen) std::_Exit(1);  // the row then says the run failed
                 restoresettled(file);
-                // The pile was saved by a process without a window: the zoom
-                // centres on this one, as in the samples' world.
-                physics::resetworld();
                 const scenes::RainLayout layout = scenes::rainlayout(raincount);
                 scenes::fitview({layout.left, layout.top, layout.right, layout.floor},
                                 samples::scenewidth(samples::windowwidth), samples::windowheight,
                                 layout.radius);
+                // A step of the sleeping pile moves nothing, and makes the
+                // solver's threads.
+                physics::stepphysics(1);
+                if (bands) (*screen)->backend().setbandrunner(&physics::solverthreads());
             },
             whole(drawframe)};
     run.warmup = warmupframes;
@@ -165,8 +167,14 @@ void frame() {
                      : "the step at rest (" + std::to_string(static_cast<int>(rest.figures.at(0))) +
                            " asleep after it)";
     row(restpart.c_str(), rest);
-    row("drawing, software renderer in memory", measuredrawing(false, drawn(file, false)));
-    row("drawing, window", measuredrawing(true, drawn(file, true)));
+    for (const bool window : {false, true}) {
+        for (const bool bands : {false, true}) {
+            const std::string part =
+                std::string("drawing, ") + (window ? "window" : "software renderer in memory") +
+                (bands ? ", rows painted on the solver's threads" : ", rows painted on one thread");
+            row(part.c_str(), measuredrawing(window, drawn(file, window, bands)));
+        }
+    }
     std::printf("\n");
     std::error_code none;  // no file when the settling failed
     std::filesystem::remove(file, none);
