@@ -4,7 +4,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/refusals.cmake)
 
-set(tables "passes, sandbox, drawing, memory, quality, parallel, threads, snapshots, steps, queries or sleep")
+set(tables "passes, sandbox, drawing, memory, quality, parallel, threads, snapshots, steps, queries, sleep, frame or threadcounts")
 expect_refusals(${PROGRAM} physics_bench
   "nosuch"        "'nosuch' is not a table (${tables})"
   "memory|Steps"  "'Steps' is not a table (${tables})"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <filesystem>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -13,19 +12,11 @@
 
 #include <physics/physics.h>
 #include <physics/taskrunner.h>
+#include "support/process_threads.h"
 
 namespace {
 
 constexpr int32_t bands = 16;
-
-int32_t processthreads() {
-    int32_t count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/task")) {
-        ++count;
-    }
-    return count;
-}
 
 // The times each band ran, and the threads that ran them.
 struct Ran {
@@ -49,7 +40,8 @@ class SolverThreads : public testing::Test {
 protected:
     void SetUp() override {
         physics::initphysics();
-        for (int32_t i = 0; i < 100; ++i) physics::Verlet::Create(10.0f * i, 0, 3, 1, i, 1, 0, 0, 0);
+        for (int32_t i = 0; i < 100; ++i)
+            physics::Verlet::Create(10.0f * i, 0, 3, 1, i, 1, 0, 0, 0);
         physics::solver = physics::Solver::parallel;
         physics::threads = 2;
     }

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include <physics/physics.h>
 
+#include "support/process_threads.h"
 #include "workers/workers.h"
 
 namespace {
@@ -98,16 +98,6 @@ TEST_P(ParallelSolverWorkersHeldOff, EndEachJobWithoutThemAndTakeThemBackLater) 
 INSTANTIATE_TEST_SUITE_P(Cases, ParallelSolverWorkersHeldOff,
                          testing::Values(HeldCase{2, 1, 64}, HeldCase{4, 2, 17},
                                          HeldCase{8, 7, 300}, HeldCase{3, 1, 9}));
-
-// The threads of this process now, from the kernel's list of them.
-int32_t processthreads() {
-    int32_t count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/task")) {
-        ++count;
-    }
-    return count;
-}
 
 // Asked for more threads than the machine runs, the solver runs as many as
 // it does, as when asked for every hardware thread.
