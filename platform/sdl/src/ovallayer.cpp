@@ -1,7 +1,6 @@
 #include "ovallayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ovalrows.h"
 
