@@ -55,6 +55,8 @@ py::array_t<std::uint8_t> drawworld(int32_t width, int32_t height) {
     py::array_t<std::uint8_t> picture({height, width, 4});
     {
         platform::sdl::RendererBackend backend(renderer.get(), 60, platform::systemclock());
+        // The solver's threads paint the particles' rows, the same pixels.
+        backend.setbandrunner(&physics::solverthreads());
         const platform::ScopedBackend installed(backend);
         platform::cls();
         physics::drawphysics();
