@@ -28,7 +28,7 @@ void addrow(Mesh& mesh, int left, int right, int row, SDL_Color color, SDL_FPoin
 
 void addoval(Mesh& mesh, const Placement& placement, float width, float height, SDL_Color color,
              const SDL_Rect& clip, SDL_FPoint texel) {
-    ovalrows(placement, width, height, clip,
+    ovalrows(placement, width, height, PixelRect{clip.x, clip.y, clip.w, clip.h},
              [&](int row, int left, int right) { addrow(mesh, left, right, row, color, texel); });
 }
 

@@ -1,10 +1,8 @@
 #include "ovalroute.h"
 
-#include <cmath>
-#include <cstdint>
 #include <optional>
 
-#include "ovalstamps.h"
+#include "ovalpicture.h"
 
 namespace platform::sdl {
 namespace {
@@ -16,23 +14,16 @@ namespace {
 // layer, a pass over a crowd goes into it.
 constexpr int ovalsbeforelayer = 64;
 
-// Every float from 2^23 up is whole; below, the cast is exact for the whole
-// ones (and, unlike floor without SSE4.1, not a call into the library).
-bool whole(float value) {
-    constexpr float allwhole = 8388608.0f;
-    if (!(std::fabs(value) < allwhole)) return std::isfinite(value);
-    return static_cast<float>(static_cast<int32_t>(value)) == value;
+// Whether the oval covers the same pixels wherever its whole-pixel corner
+// is, and has a stamp (ovalstamps.h): its box whole pixels and within the
+// stamps' sizes, neither turned nor scaled.
+bool stampable(const OvalCase& oval) {
+    const SDL_FRect& box = oval.box;
+    return oval.rotation == 0.0f && oval.scalex == 1.0f && oval.scaley == 1.0f &&
+           wholepixelbox(box.x, box.y, box.w, box.h);
 }
 
 }  // namespace
-
-bool stampable(const OvalCase& oval) {
-    constexpr auto largest = static_cast<float>(OvalStamps::largest);
-    const SDL_FRect& box = oval.box;
-    return oval.rotation == 0.0f && oval.scalex == 1.0f && oval.scaley == 1.0f && whole(box.x) &&
-           whole(box.y) && whole(box.w) && whole(box.h) && box.w >= 1.0f && box.h >= 1.0f &&
-           box.w <= largest && box.h <= largest;
-}
 
 OvalDraw ovalroute(const OvalCase& oval) {
     const OvalDraw triangles{OvalRoute::triangles, oval.blend.mode};

@@ -49,11 +49,6 @@ struct OvalDraw {
 
 OvalDraw ovalroute(const OvalCase& oval);
 
-// Whether the oval covers the same pixels wherever its whole-pixel corner
-// is, and has a stamp (ovalstamps.h): its box whole pixels and within the
-// stamps' sizes, neither turned nor scaled.
-bool stampable(const OvalCase& oval);
-
 // Whether the route draws from the stamps' atlas.
 inline bool fromatlas(OvalRoute route) {
     return route == OvalRoute::stampcopy || route == OvalRoute::tintedtriangles;

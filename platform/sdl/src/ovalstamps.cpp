@@ -78,7 +78,7 @@ void OvalStamps::draw(const SDL_Rect& where) {
     // Drawn at the origin: the rows of an oval whose box is whole pixels do
     // not depend on where the box is.
     std::vector<Uint8> rgba(static_cast<std::size_t>(where.w * where.h * 4), 0);
-    const SDL_Rect box{0, 0, where.w, where.h};
+    const PixelRect box{0, 0, where.w, where.h};
     ovalrows(Placement(0, 0, DrawState{}), static_cast<float>(where.w), static_cast<float>(where.h),
              box, [&](int row, int left, int right) {
                  const auto first = rgba.begin() + (row * where.w + left) * 4;

@@ -14,14 +14,16 @@
 #include <utility>
 
 #include "drawbatch.h"
+#include "ovalpicture.h"
 #include "ownedtexture.h"
 
 namespace platform::sdl {
 
 class OvalStamps {
 public:
-    // The largest box, in pixels each way, drawn from a stamp.
-    static constexpr int largest = 64;
+    // The largest box, in pixels each way, drawn from a stamp: the largest
+    // whose rows are kept (ovalpicture.h), as a stamp is one.
+    static constexpr int largest = largestkeptshape;
 
     explicit OvalStamps(SDL_Renderer* renderer) : renderer_(renderer) {}
 

@@ -73,8 +73,8 @@ long RendererBackend::drawcalls() const {
 void RendererBackend::drawline(float x1, float y1, float x2, float y2, int lastpixel) {
     const Blending& blend = memo_->blend(state());
     if (blend.drawsnothing()) return;
-    const SDL_FPoint end = Placement(x1, y1, state().scalex, state().scaley, memo_->turn(state()))
-                               .place(x2 - x1, y2 - y1);
+    const OutputPoint end = Placement(x1, y1, state().scalex, state().scaley, memo_->turn(state()))
+                                .place(x2 - x1, y2 - y1);
     addlinepixels(batch_->points(blend.mode, shapecolor(state(), blend)), x1, y1, end.x, end.y,
                   lastpixel == 1, area());
 }
@@ -107,8 +107,7 @@ void RendererBackend::drawoval(float x, float y, float width, float height) {
     }
     switch (draw.route) {
         case OvalRoute::layercopy:
-            layer->paint(placement, width, height, color,
-                         stampable(oval) && overlaps(oval.box, clip));
+            layer->paint(placement, width, height, color);
             return;
         case OvalRoute::stampcopy:
             // Within the output, every value is a small whole number; outside

@@ -20,20 +20,13 @@ public:
         return blending_;
     }
 
-    Turn turn(const DrawState& state) {
-        if (state.rotation != degrees_) {
-            degrees_ = state.rotation;
-            turn_ = turnof(degrees_);
-        }
-        return turn_;
-    }
+    Turn turn(const DrawState& state) { return turns_.of(state.rotation); }
 
 private:
     int mode_ = DrawState{}.blend;
     float alpha_ = DrawState{}.alpha;
     Blending blending_ = blending(mode_, alpha_);
-    float degrees_ = 0.0f;
-    Turn turn_ = turnof(0.0f);
+    TurnMemo turns_;
 };
 
 }  // namespace platform::sdl

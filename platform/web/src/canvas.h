@@ -15,6 +15,8 @@ void canvas_oval(float x, float y, float width, float height);
 void canvas_image(double id, int width, int height, const std::uint8_t* rgba, float handlex,
                   float handley, float x, float y);
 void canvas_text(const char* text, std::size_t length, float x, float y);
+// Lays the rectangle from (x, y), w by h, of a picture of the whole canvas
+// over it: `rgba` holds width by height pixels, each opaque or transparent.
+void canvas_picture(const std::uint32_t* rgba, int width, int height, int x, int y, int w, int h);
 void canvas_cls();
-void canvas_flip();
 }

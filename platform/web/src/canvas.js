@@ -1,24 +1,20 @@
 // The canvas's side of the web backend (canvas.h): the page's <canvas
-// id="canvas"> through its 2D context. Opaque ovals in one state are drawn as
-// one path and filled once, the canvas's costliest call made once a run
-// rather than once an oval.
+// id="canvas"> through its 2D context. Opaque ovals come painted, in a
+// picture laid over the canvas in one call; the rest are drawn here.
 mergeInto(LibraryManager.library, {
     $canvasdrawing: {
         context: null,
         // The blend modes of graphics.h, by their names there.
         blends: {maskblend: 1, solidblend: 2, alphablend: 3, lightblend: 4, shadeblend: 5},
-        state: null,      // the drawing state (drawstate.h), its defaults from canvas_open on
-        visible: true,    // false for a mask blend below half opacity
-        openpath: false,  // ovals wait in the context's path for one fill
+        state: null,    // the drawing state (drawstate.h), its defaults from canvas_open on
+        visible: true,  // false for a mask blend below half opacity
+        // The canvas the pictures of opaque ovals are put on before they are
+        // laid over the page's, as putting would replace what is beneath.
+        ovals: null,
         // Image id -> { plain, tinted: Map colour -> canvas }, made at canvas_open:
         // emscripten writes this object out as source, where a Map would not survive.
         images: null,
 
-        flush: function() {
-            if (!canvasdrawing.openpath) return;
-            canvasdrawing.context.fill();
-            canvasdrawing.openpath = false;
-        },
         // The state's blend mode, any mode outside the table being alphablend.
         blend: function() {
             const blends = canvasdrawing.blends;
@@ -62,19 +58,6 @@ mergeInto(LibraryManager.library, {
             context.setTransform(1, 0, 0, 1, x, y);
             if (state.rotation !== 0) context.rotate(state.rotation * Math.PI / 180);
             if (state.scalex !== 1 || state.scaley !== 1) context.scale(state.scalex, state.scaley);
-        },
-        plain: function() {
-            const state = canvasdrawing.state;
-            return state.rotation === 0 && state.scalex === 1 && state.scaley === 1;
-        },
-        // Overlapping ovals of one path are filled once, which looks the same
-        // only where they hide what is beneath them.
-        batchable: function() {
-            const blends = canvasdrawing.blends;
-            const blend = canvasdrawing.blend();
-            return canvasdrawing.plain() &&
-                (blend === blends.maskblend || blend === blends.solidblend ||
-                 (blend === blends.alphablend && canvasdrawing.state.alpha === 1));
         },
         // The image's pixels multiplied by the colour, made once per colour.
         picture: function(id, width, height, rgba) {
@@ -133,7 +116,6 @@ mergeInto(LibraryManager.library, {
 
     canvas_state__deps: ['$canvasdrawing'],
     canvas_state: function(alpha, red, green, blue, blend, rotation, scalex, scaley) {
-        canvasdrawing.flush();
         canvasdrawing.state = {
             alpha: alpha,
             red: red,
@@ -149,7 +131,6 @@ mergeInto(LibraryManager.library, {
 
     canvas_line__deps: ['$canvasdrawing'],
     canvas_line: function(x1, y1, x2, y2, lastpixel) {
-        canvasdrawing.flush();
         if (!canvasdrawing.visible) return;
         const context = canvasdrawing.context;
         canvasdrawing.place(x1, y1);
@@ -168,19 +149,6 @@ mergeInto(LibraryManager.library, {
         const context = canvasdrawing.context;
         const radiusx = Math.abs(width) / 2;
         const radiusy = Math.abs(height) / 2;
-        if (canvasdrawing.batchable()) {
-            if (!canvasdrawing.openpath) {
-                context.setTransform(1, 0, 0, 1, 0, 0);
-                context.beginPath();
-                canvasdrawing.openpath = true;
-            }
-            const centrex = x + width / 2;
-            const centrey = y + height / 2;
-            context.moveTo(centrex + radiusx, centrey);
-            context.ellipse(centrex, centrey, radiusx, radiusy, 0, 0, 2 * Math.PI);
-            return;
-        }
-        canvasdrawing.flush();
         canvasdrawing.place(x, y);
         context.beginPath();
         context.ellipse(width / 2, height / 2, radiusx, radiusy, 0, 0, 2 * Math.PI);
@@ -189,7 +157,6 @@ mergeInto(LibraryManager.library, {
 
     canvas_image__deps: ['$canvasdrawing'],
     canvas_image: function(id, width, height, rgba, handlex, handley, x, y) {
-        canvasdrawing.flush();
         if (!canvasdrawing.visible || width === 0 || height === 0) return;
         const picture = canvasdrawing.picture(id, width, height, rgba);
         canvasdrawing.place(x, y);
@@ -198,7 +165,6 @@ mergeInto(LibraryManager.library, {
 
     canvas_text__deps: ['$canvasdrawing'],
     canvas_text: function(text, length, x, y) {
-        canvasdrawing.flush();
         if (!canvasdrawing.visible) return;
         const context = canvasdrawing.context;
         canvasdrawing.place(x, y);
@@ -209,7 +175,6 @@ mergeInto(LibraryManager.library, {
 
     canvas_cls__deps: ['$canvasdrawing'],
     canvas_cls: function() {
-        canvasdrawing.flush();
         const context = canvasdrawing.context;
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.globalAlpha = 1;
@@ -219,6 +184,24 @@ mergeInto(LibraryManager.library, {
         canvasdrawing.apply();
     },
 
-    canvas_flip__deps: ['$canvasdrawing'],
-    canvas_flip: function() { canvasdrawing.flush(); },
+    canvas_picture__deps: ['$canvasdrawing'],
+    canvas_picture: function(rgba, width, height, x, y, w, h) {
+        let ovals = canvasdrawing.ovals;
+        if (!ovals || ovals.canvas.width !== width || ovals.canvas.height !== height) {
+            const canvas = document.createElement('canvas');
+            canvas.width = width;
+            canvas.height = height;
+            ovals = canvasdrawing.ovals = canvas.getContext('2d');
+        }
+        // A view of the memory, made again each time as the memory may have grown.
+        const pixels = new ImageData(
+            new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+        ovals.putImageData(pixels, 0, 0, x, y, w, h);
+        const context = canvasdrawing.context;
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.globalAlpha = 1;
+        context.globalCompositeOperation = 'source-over';
+        context.drawImage(ovals.canvas, x, y, w, h, x, y, w, h);
+        canvasdrawing.apply();
+    },
 });

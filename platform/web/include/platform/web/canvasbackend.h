@@ -1,8 +1,12 @@
 /// \file
 /// The browser's backend of the drawing layer: draws on the page's HTML
 /// canvas through its 2D context (canvas.js), and takes the keyboard from
-/// the canvas's key events.
+/// the canvas's key events. Opaque ovals are painted as the desktop paints
+/// them, into a picture in memory laid over the canvas in one call, so they
+/// cover the desktop's pixels.
 #pragma once
+
+#include <memory>
 
 #include "platform/drawstate.h"
 #include "platform/statekeepingbackend.h"
@@ -14,6 +18,7 @@ namespace platform::web {
 class CanvasBackend : public StateKeepingBackend {
 public:
     CanvasBackend(int width, int height);
+    ~CanvasBackend() override;
 
     void drawline(float x1, float y1, float x2, float y2, int lastpixel) override;
     void drawoval(float x, float y, float width, float height) override;
@@ -31,13 +36,19 @@ public:
     void pollevents() override {}
 
 private:
+    struct Ovals;
+
     // Hands the state to the canvas when it differs from what the canvas has.
     void sendstate();
+    // Lays the opaque ovals painted so far over the canvas: before anything
+    // else is drawn, and at the frame's end.
+    void layovals();
 
     int width_;
     int height_;
     DrawState sent_;
     bool anysent_ = false;
+    std::unique_ptr<Ovals> ovals_;
 };
 
 }  // namespace platform::web

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace platform::sdl {
+namespace platform {
 
 Turn turnof(float degrees) {
     return {static_cast<float>(std::cos(degrees * std::numbers::pi / 180.0)),
@@ -17,7 +17,7 @@ Placement::Placement(float anchorx, float anchory, const DrawState& state)
 Placement::Placement(float anchorx, float anchory, float scalex, float scaley, Turn turn)
     : anchorx_(anchorx), anchory_(anchory), scalex_(scalex), scaley_(scaley), turn_(turn) {}
 
-SDL_FPoint Placement::place(float dx, float dy) const {
+OutputPoint Placement::place(float dx, float dy) const {
     const float x = dx * scalex_;
     const float y = dy * scaley_;
     return {anchorx_ + x * turn_.cos - y * turn_.sin, anchory_ + x * turn_.sin + y * turn_.cos};
@@ -32,4 +32,4 @@ void Placement::rowspan(float width, float height, float& top, float& bottom) co
     bottom = anchory_ + std::max({0.0f, across, down, across + down}) + 1.0f;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,17 +1,17 @@
 // The pixels of a filled ellipse, row by row: in each pixel row, the run of
-// pixels whose centres lie inside. The triangle mesh, the stamps and the
-// layer of opaque ovals all take their pixels from here, so they cover the
+// pixels whose centres lie inside. The desktop's triangle mesh and stamps,
+// and the picture of opaque ovals that the desktop and the browser both
+// paint (ovalpicture.h), all take their pixels from here, so they cover the
 // same ones.
 #pragma once
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "pixelrect.h"
 #include "placement.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // Calls run(row, left, right), top to bottom, for each pixel row of the
 // ellipse inscribed in the box from the placement's anchor, `width` by
@@ -19,14 +19,14 @@ namespace platform::sdl {
 // pixels from `left` to `right` inclusive, limited to the rows and columns
 // of `clip`. Nothing when the box is empty or scaled flat.
 template <typename Run>
-void ovalrows(const Placement& placement, float width, float height, const SDL_Rect& clip,
+void ovalrows(const Placement& placement, float width, float height, const PixelRect& clip,
               Run&& run) {
     // The ellipse is centre + M u for |u| <= 1, M's columns being where the
     // placement takes the two radii.
-    const SDL_FPoint corner = placement.place(0, 0);
-    const SDL_FPoint centre = placement.place(width / 2, height / 2);
-    const SDL_FPoint across = placement.place(width / 2, 0);
-    const SDL_FPoint down = placement.place(0, height / 2);
+    const OutputPoint corner = placement.place(0, 0);
+    const OutputPoint centre = placement.place(width / 2, height / 2);
+    const OutputPoint across = placement.place(width / 2, 0);
+    const OutputPoint down = placement.place(0, height / 2);
     const double m00 = across.x - corner.x, m10 = across.y - corner.y;
     const double m01 = down.x - corner.x, m11 = down.y - corner.y;
     // A point d from the centre is inside when d' (M M')^-1 d <= 1.
@@ -56,4 +56,4 @@ void ovalrows(const Placement& placement, float width, float height, const SDL_R
     }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform
