@@ -37,7 +37,7 @@ docs:
 	cmake --build $(BUILD) --target docs
 	@echo "The API reference: $(abspath $(BUILD))/docs/html/index.html"
 
-# The browser's static site in build-web (README, In the browser), and the
+# The browser's static site in build-web/site (README, In the browser), and the
 # pinned browser driver its tests use.
 web:
 	scripts/bootstrap --web

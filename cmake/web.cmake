@@ -1,5 +1,8 @@
 # The browser's build with Debian's emscripten: every program a page of the
-# static site in the build directory's top, beside its .js and .wasm.
+# static site, beside its .js and .wasm. The site is a folder of its own,
+# `site` in the build directory, holding only what the pages load, so that
+# serving it serves none of the build's own files.
+set(PHYSICS_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 
 # The engine throws for refused calls and unreadable snapshots; emscripten
 # would otherwise build with exceptions ignored.
@@ -16,11 +19,11 @@ find_path(PHYSICS_NODE_MODULES acorn/package.json PATHS /usr/share/nodejs NO_CMA
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${PHYSICS_NODE_MODULES})
 
 # physics_web_page(target page name script scriptname): the program's page
-# copied to the site's top as `name` and the page's own script as
-# `scriptname`, and the program's .js and .wasm written beside them.
+# copied to the site as `name` and the page's own script as `scriptname`,
+# and the program's .js and .wasm written beside them.
 function(physics_web_page target page name script scriptname)
   set_target_properties(${target} PROPERTIES SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  configure_file(${page} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
-  configure_file(${script} ${CMAKE_BINARY_DIR}/${scriptname} COPYONLY)
+    RUNTIME_OUTPUT_DIRECTORY ${PHYSICS_WEB_SITE})
+  configure_file(${page} ${PHYSICS_WEB_SITE}/${name} COPYONLY)
+  configure_file(${script} ${PHYSICS_WEB_SITE}/${scriptname} COPYONLY)
 endfunction()

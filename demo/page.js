@@ -39,7 +39,7 @@ document.getElementById('canvas').focus();
 if (location.protocol === 'file:') {
     document.getElementById('error').textContent =
         'This page needs a web server to load its program: run ' +
-        'python3 -m http.server -d build-web -b 127.0.0.1 8000 and open http://127.0.0.1:8000/';
+        'python3 -m http.server -d build-web/site -b 127.0.0.1 8000 and open http://127.0.0.1:8000/';
 } else {
     const program = document.createElement('script');
     program.src = 'sandbox.js';

@@ -24,6 +24,7 @@
 #include <samples/app.h>
 #include <samples/control.h>
 #include <samples/frame.h>
+#include <samples/frameclock.h>
 #include <samples/gestures.h>
 #include <samples/layout.h>
 #include <samples/pageaddress.h>
@@ -43,9 +44,10 @@ struct Page {
     platform::web::CanvasBackend canvas{samples::scenewidth(samples::windowwidth),
                                         samples::windowheight};
     platform::ScopedBackend installed{canvas};
-    samples::App app{canvas.width(), canvas.height()};
+    samples::App app{canvas.width(), canvas.height(), samples::Host::page};
     samples::Gestures gestures{app};
     samples::FrontEnd frontend;  // the panel is the page's HTML
+    samples::FrameClock clock;
     scenes::KeyboardInput keyboard;
     std::string text;  // what the last call handed to the panel
 };
@@ -81,6 +83,13 @@ const char* kindname(samples::ControlKind kind) {
     return "number";
 }
 
+// A number with digits enough to read back as the same double.
+std::string exact(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 // Runs the panel's or the page's work; whatever it throws is shown on the
 // page and stops the frames, rather than ending the program.
 template <class Work>
@@ -93,9 +102,10 @@ void guarded(Work work) {
     }
 }
 
+// A page's frame never asks to end: the browser closes its tab.
 void nextframe() {
-    if (!samples::showframe(page->app, page->keyboard, page->frontend)) {
-        platform::web::stopframes();
+    if (const auto parts = samples::showframe(page->app, page->keyboard, page->frontend)) {
+        page->clock.endframe(samples::FrameClock::Clock::now(), *parts);
     }
 }
 
@@ -191,37 +201,54 @@ EMSCRIPTEN_KEEPALIVE const char* samples_status() {
     return text.c_str();
 }
 
-// The key help, one a line.
+// The program's keys that work on the page, then the scene's, one a line.
 EMSCRIPTEN_KEEPALIVE const char* samples_help() {
     page->text.clear();
     for (const std::string& line : page->app.helplines()) page->text.append(line).append("\n");
     return page->text.c_str();
 }
 
-// The scene's knobs and the world's settings, one a line:
-// "label|low|high|value|kind|first|second", kind "number", "whole", "switch"
-// or "choice", and a choice's two names last (empty for the other kinds).
+// The scene's knobs and the world's settings as the program holds them now,
+// one a line: "label|low|high|value|text|kind|first|second", the value to
+// the bit, the text as the desktop panel writes it, kind "number", "whole",
+// "switch" or "choice", and a choice's two names last (empty for the other
+// kinds).
 EMSCRIPTEN_KEEPALIVE const char* samples_controls() {
     page->text.clear();
     for (const samples::Control& control : controls()) {
-        page->text += control.label + "|" + std::to_string(control.low) + "|" +
-                      std::to_string(control.high) + "|" +
-                      std::to_string(samples::valueof(control)) + "|" + kindname(control.kind) +
-                      "|" + control.names[0] + "|" + control.names[1] + "\n";
+        page->text += control.label + "|" + exact(control.low) + "|" + exact(control.high) + "|" +
+                      exact(samples::valueof(control)) + "|" + samples::valuetext(control) + "|" +
+                      kindname(control.kind) + "|" + control.names[0] + "|" + control.names[1] +
+                      "\n";
     }
     return page->text.c_str();
 }
 
-// Sets the control at `index` of samples_controls(), held to its range; a
-// knob that rebuilds the scene rebuilds it.
-EMSCRIPTEN_KEEPALIVE void samples_setcontrol(int index, double value) {
-    guarded([index, value] {
+// Sets the control at `index` of samples_controls(), held to its range. A
+// knob that rebuilds the scene rebuilds it once the user lets go (`done`),
+// not at each move of a slider.
+EMSCRIPTEN_KEEPALIVE void samples_setcontrol(int index, double value, int done) {
+    guarded([index, value, done] {
         const std::vector<samples::Control> all = controls();
         if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return;
         const samples::Control& control = all[static_cast<std::size_t>(index)];
         samples::setvalue(control, value);
-        if (control.rebuilds) page->app.restart();
+        if (done != 0 && control.rebuilds) page->app.restart();
     });
+}
+
+// The frame rate and where the frames' time went, each over the frames of
+// the last second, as the desktop panel's time section writes them.
+EMSCRIPTEN_KEEPALIVE const char* samples_times() {
+    const samples::FrameClock& clock = page->clock;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%.0f frames per second, %.1f ms a frame\nstep %.2f ms\n"
+                  "drawing and present %.2f ms\n",
+                  clock.framespersecond(), clock.framemilliseconds(), clock.parts().step,
+                  clock.parts().drawing);
+    page->text = text;
+    return page->text.c_str();
 }
 
 }  // extern "C"

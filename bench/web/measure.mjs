@@ -2,7 +2,7 @@
 // browser): the sandbox's step in headless Chromium against sandbox-run's,
 // at the start-up's 1,214 particles, and the frames per second of the
 // interactive page. Needs make web and a native sandbox-run.
-//   node bench/web/measure.mjs build-web build/tools/sandbox-run
+//   node bench/web/measure.mjs build-web/site build/tools/sandbox-run
 import {execFileSync} from 'node:child_process';
 
 import {launch, open} from '../../tests/web/browser.js';
@@ -13,7 +13,7 @@ if (!site || !runner || more.length > 0) {
     console.error(
         `measure.mjs: takes the site's folder and the native sandbox-run, got ${
             JSON.stringify(process.argv.slice(2))}\n` +
-        'usage: node bench/web/measure.mjs build-web build/tools/sandbox-run');
+        'usage: node bench/web/measure.mjs build-web/site build/tools/sandbox-run');
     process.exit(2);
 }
 const frames = 600;

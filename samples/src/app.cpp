@@ -66,6 +66,7 @@ std::string helpline(std::string_view pressed, std::string_view does) {
 struct ProgramKey {
     std::string pressed;
     std::string_view does;
+    bool windowonly = false;  // does nothing on a page
 };
 
 std::vector<ProgramKey> programkeys() {
@@ -79,14 +80,14 @@ std::vector<ProgramKey> programkeys() {
         {"Arrows, right-drag", "move the view"},
         {"Wheel", "zoom about the cursor"},
         {"Left-drag", "pull a particle"},
-        {keyname(keyhelp), "hide these keys"},
-        {keyname(scenes::keyescape), "quit"},
+        {keyname(keyhelp), "hide these keys", true},
+        {keyname(scenes::keyescape), "quit", true},
     };
 }
 
 }  // namespace
 
-App::App(int32_t width, int32_t height) : width_(width), height_(height) {
+App::App(int32_t width, int32_t height, Host host) : width_(width), height_(height), host_(host) {
     select(0);
 }
 
@@ -131,7 +132,7 @@ void App::rebuild() {
 }
 
 bool App::keys(scenes::Input& input) {
-    if (input.held(scenes::keyescape)) return false;
+    if (host_ == Host::window && input.held(scenes::keyescape)) return false;
     if (input.hits(keypause) > 0) togglepause();
     pendingsteps_ += input.hits(keystep);
     if (input.hits(keyhelp) > 0) togglehelp();
@@ -218,7 +219,10 @@ void App::pointscene() {
 
 std::vector<std::string> App::helplines() const {
     std::vector<std::string> lines;
-    for (const ProgramKey& key : programkeys()) lines.push_back(helpline(key.pressed, key.does));
+    for (const ProgramKey& key : programkeys()) {
+        if (key.windowonly && host_ == Host::page) continue;
+        lines.push_back(helpline(key.pressed, key.does));
+    }
     for (const scenes::KeyUse& use : sample_->keyuses()) {
         lines.push_back(helpline(keyname(use.key), use.does));
     }

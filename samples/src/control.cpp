@@ -1,6 +1,7 @@
 #include "samples/control.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <type_traits>
 #include <variant>
 
@@ -71,6 +72,28 @@ Control controlof(const scenes::Knob& knob) {
 
 double valueof(const Control& control) {
     return control.read();
+}
+
+const char* numberformat(const Control& control) {
+    return control.high - control.low < 0.5 ? "%.4f" : "%.3f";
+}
+
+std::string valuetext(const Control& control) {
+    const double value = valueof(control);
+    switch (control.kind) {
+        case ControlKind::number: {
+            char text[32];
+            std::snprintf(text, sizeof text, numberformat(control), value);
+            return text;
+        }
+        case ControlKind::whole:
+            return std::to_string(static_cast<int64_t>(value));
+        case ControlKind::onoff:
+            return value != 0.0 ? "on" : "off";
+        case ControlKind::choice:
+            return control.names[value != 0.0 ? 1 : 0];
+    }
+    return {};
 }
 
 void setvalue(const Control& control, double value) {

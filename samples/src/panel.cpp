@@ -114,9 +114,7 @@ bool widget(const Control& control) {
     switch (control.kind) {
         case ControlKind::number: {
             auto value = static_cast<float>(valueof(control));
-            // A narrow range shows a digit more, so that each step of it shows.
-            const char* format = high - low < 0.5f ? "%.4f" : "%.3f";
-            if (ImGui::SliderFloat(label, &value, low, high, format, typedclamped)) {
+            if (ImGui::SliderFloat(label, &value, low, high, numberformat(control), typedclamped)) {
                 setvalue(control, value);
             }
             break;

@@ -297,9 +297,12 @@ TEST_F(SamplesApp, EscapeEndsAndTheHelpListsTheScenesKeys) {
     EXPECT_FALSE(frame());
 }
 
-// The program's keys come first, each named as the window shows it.
-TEST_F(SamplesApp, TheHelpNamesTheProgramsKeysFirst) {
-    const std::vector<std::string> programkeys{
+// The program's keys come first, each named as the window shows it, then
+// the scene's own, which change with the scene. A page lists only the
+// program's keys that work there: it has no key overlay for H to hide and no
+// program for Escape to end, which it never does.
+TEST(SamplesHelp, NamesTheProgramsKeysThatWorkWhereItRunsThenTheScenes) {
+    const std::vector<std::string> everywhere{
         "P  pause or run",
         "O  one step while paused",
         "R  restart the scene, keeping the panel's settings",
@@ -309,13 +312,45 @@ TEST_F(SamplesApp, TheHelpNamesTheProgramsKeysFirst) {
         "Arrows, right-drag  move the view",
         "Wheel  zoom about the cursor",
         "Left-drag  pull a particle",
-        "H  hide these keys",
-        "Escape  quit",
     };
-    const auto lines = app.helplines();
-    ASSERT_GE(lines.size(), programkeys.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + programkeys.size()),
-              programkeys);
+    std::vector<std::string> inwindow = everywhere;
+    inwindow.insert(inwindow.end(), {"H  hide these keys", "Escape  quit"});
+    struct Case {
+        samples::Host host;
+        const char* what;
+        std::vector<std::string> programkeys;
+        bool escapeends;
+    };
+    const Case cases[] = {
+        {samples::Host::window, "window", inwindow, true},
+        {samples::Host::page, "page", everywhere, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::RecordingBackend window{samples::windowwidth, samples::windowheight};
+        platform::ScopedBackend installed{window};
+        samples::App app{samples::scenewidth(samples::windowwidth), samples::windowheight, c.host};
+        scenes::ScriptedInput input;
+        // The scenes are reached as a user reaches them, by ].
+        for (std::size_t scene = 0; scene < scenes::catalogue().size(); ++scene) {
+            SCOPED_TRACE(scenes::catalogue()[scene].name);
+            ASSERT_EQ(app.selected(), scene);
+            std::vector<std::string> expected = c.programkeys;
+            for (const scenes::KeyUse& use : app.sample().keyuses()) {
+                const std::string pressed = use.key == platform::keys::space
+                                                ? "Space"
+                                                : std::string(1, static_cast<char>(use.key));
+                expected.push_back(pressed + "  " + use.does);
+            }
+            EXPECT_EQ(app.helplines(), expected);
+            input.setframe(static_cast<int>(scene) + 1);
+            input.press(static_cast<int>(scene) + 1, samples::keynext);
+            ASSERT_TRUE(app.keys(input));
+        }
+        input.holdescapefrom(100);
+        input.setframe(100);
+        EXPECT_EQ(app.keys(input), !c.escapeends);
+    }
 }
 
 // Saved while paused, run on, then restored while paused: the world and the

@@ -57,6 +57,33 @@ TEST(Control, APanelsValueIsHeldToTheRangeAndReadAsItsKindHoldsIt) {
     EXPECT_EQ(solver, physics::Solver::parallel);
 }
 
+// What the panels write beside a control: a narrow range to four places, a
+// wider one to three, whole numbers whole, outside the range too, as a scene
+// may set them; a switch on for any value but 0; a choice its name.
+TEST(Control, TheValueInWordsIsWrittenAsItsKindShowsIt) {
+    float narrow = 0.0125f;
+    float wide = -0.25f;
+    int32_t whole = 80;
+    int32_t switched = 2;
+    physics::Solver solver = physics::Solver::parallel;
+    struct Case {
+        Control control;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {samples::numberslider("narrow", narrow, 0.0f, 0.1f), "0.0125"},
+        {samples::numberslider("wide", wide, -0.5f, 0.5f), "-0.250"},
+        {samples::wholeslider("whole", whole, 1, 50), "80"},
+        {samples::onoff("switch", switched), "on"},
+        {samples::choice("solver", solver, {physics::Solver::sequential, "sequential"},
+                         {physics::Solver::parallel, "parallel"}),
+         "parallel"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(samples::valuetext(c.control), c.text) << c.control.label;
+    switched = 0;
+    EXPECT_EQ(samples::valuetext(cases[3].control), "off");
+}
+
 // A restart puts back what a scene set, outside the panel's range too.
 TEST(Control, PuttingBackKeepsValuesOutsideTheRange) {
     int32_t iterations = 80;

@@ -1,5 +1,6 @@
 // The frame rate counted from the frames' real end times over the last
-// second, and a frame's time split into its parts, on a clock the test sets.
+// second, and the time of those same frames split into its parts, on a clock
+// the test sets.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -56,10 +57,40 @@ TEST(FrameClock, TheRestIsWhatTheFrameSpentOutsideItsParts) {
     clock.endframe(start, {.step = 9.0, .drawing = 9.0, .panel = 9.0});
     EXPECT_EQ(clock.framemilliseconds(), 0.0);
     EXPECT_EQ(clock.rest(), 0.0);
+    EXPECT_EQ(clock.parts().drawing, 0.0);
     clock.endframe(start + milliseconds(20), {.step = 5.0, .drawing = 6.0, .panel = 4.0});
     EXPECT_DOUBLE_EQ(clock.framemilliseconds(), 20.0);
     EXPECT_DOUBLE_EQ(clock.rest(), 5.0);
     EXPECT_EQ(clock.parts().drawing, 6.0);
+}
+
+// A frame's length and its parts are the means over the frames the rate
+// counts: the frames that left the last second leave the means too, and the
+// first end, the start of the first frame counted, brings no parts.
+TEST(FrameClock, TheLengthAndThePartsAreMeansOverTheFramesCounted) {
+    FrameClock clock;
+    FrameClock::Clock::time_point at{};
+    clock.endframe(at, {.step = 100.0, .drawing = 100.0, .panel = 100.0});
+    at += milliseconds(10);
+    clock.endframe(at, {.step = 2.0, .drawing = 4.0, .panel = 1.0});
+    at += milliseconds(30);
+    clock.endframe(at, {.step = 6.0, .drawing = 8.0, .panel = 3.0});
+    EXPECT_DOUBLE_EQ(clock.framemilliseconds(), 20.0);
+    EXPECT_DOUBLE_EQ(clock.framespersecond(), 50.0);
+    EXPECT_DOUBLE_EQ(clock.parts().step, 4.0);
+    EXPECT_DOUBLE_EQ(clock.parts().drawing, 6.0);
+    EXPECT_DOUBLE_EQ(clock.parts().panel, 2.0);
+    EXPECT_DOUBLE_EQ(clock.rest(), 8.0);
+
+    // A second of frames of 50 ms, each 10 ms of step: the first two have left.
+    for (int i = 0; i < 20; ++i) {
+        at += milliseconds(50);
+        clock.endframe(at, {.step = 10.0, .drawing = 20.0, .panel = 5.0});
+    }
+    EXPECT_DOUBLE_EQ(clock.framemilliseconds(), 50.0);
+    EXPECT_DOUBLE_EQ(clock.parts().step, 10.0);
+    EXPECT_DOUBLE_EQ(clock.parts().drawing, 20.0);
+    EXPECT_DOUBLE_EQ(clock.rest(), 15.0);
 }
 
 }  // namespace

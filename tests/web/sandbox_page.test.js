@@ -1,8 +1,9 @@
 // The sandbox page as a user meets it: it loads without a console error,
 // keys typed into its canvas do what the desktop program's do (the count line
-// beside the canvas says so), and its canvas shows the column of particles.
+// beside the canvas says so), its canvas shows the column of particles, and
+// it shows a state hash's line only for a run that asked for one.
 // Every wait is for the page's state; the time limits only catch a hang.
-//   SITE=build-web SCREENSHOTS=/tmp node --test sandbox_page.test.js
+//   SITE=build-web/site SCREENSHOTS=/tmp node --test sandbox_page.test.js
 import assert from 'node:assert/strict';
 import {join, resolve} from 'node:path';
 import {after, before, test} from 'node:test';
@@ -91,10 +92,23 @@ test('typed into the canvas: space releases, and space again re-arms with 3 more
     assert.deepEqual(errors, []);
 });
 
+// The state hash's line shows only once a run asked for one has written it.
+test('the page shows no state hash line unless a hash was asked for', async () => {
+    const shown = (opened) => opened.evaluate(() => document.body.innerText);
+    assert.doesNotMatch(await shown(page), /State hash/);
+    const {page: hashed, errors: hasherrors} =
+        await open(browser, `${server.url}/sandbox.html?frames=10&hash`);
+    const hash = await textof(hashed, '#hash');
+    assert.match(hash, /^[0-9a-f]{16}$/);
+    assert.match(await shown(hashed), new RegExp(`(^|\\n)State hash: ${hash}(\\n|$)`));
+    assert.deepEqual(hasherrors, []);
+    await hashed.close();
+});
+
 test('opened as a file, the page says to serve it, and how', async () => {
     const {page: opened} = await open(browser, `file://${resolve(site, 'sandbox.html')}`);
     const error = await textof(opened, '#error');
     assert.match(error, /needs a web server/);
-    assert.match(error, /python3 -m http\.server -d build-web/);
+    assert.match(error, /python3 -m http\.server -d build-web\/site /);
     await opened.close();
 });

@@ -3,7 +3,7 @@
 // sandbox-run with the same words, computed now by the native runner; a saved
 // run it refuses, or words it does not understand, reach the page as an
 // error message that says what is wrong, not an abort.
-//   SITE=build-web RUNNER=build/tools/sandbox-run node --test sandbox_run.test.js
+//   SITE=build-web/site RUNNER=build/tools/sandbox-run node --test sandbox_run.test.js
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';

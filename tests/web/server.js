@@ -13,14 +13,18 @@ const types = {
 };
 
 // Serves the folders until close(), a file from the first that has it;
-// resolves to { url, close }.
+// resolves to { url, close, served }, `served` the set of every file's path
+// under its folder that a request was answered with.
 export function serve(...roots) {
+    const served = new Set();
     const server = createServer(async (request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        const name = path === '/' ? 'index.html' : path.replace(/^\//, '');
         for (const root of roots) {
-            const file = join(root, path === '/' ? 'index.html' : path);
+            const file = join(root, name);
             try {
                 const body = await readFile(file);
+                served.add(name);
                 response.writeHead(
                     200, {'Content-Type': types[extname(file)] ?? 'application/octet-stream'});
                 response.end(body);
@@ -36,6 +40,7 @@ export function serve(...roots) {
         server.listen(0, '127.0.0.1', () => {
             resolve({
                 url: `http://127.0.0.1:${server.address().port}`,
+                served,
                 close: () => new Promise((done) => server.close(done)),
             });
         });

@@ -40,6 +40,10 @@ struct FrameTimes {
     double drawing = 0.0;         // the scene's drawing passes
 };
 
+// Where the program runs. A page has no key overlay to hide (its panel lists
+// the keys) and no program for Escape to end (the browser closes its tab).
+enum class Host { window, page };
+
 // The scene as it was saved: which, at what frame, and its snapshot.
 struct HeldSnapshot {
     std::size_t scene = 0;  // in the catalogue
@@ -50,10 +54,11 @@ struct HeldSnapshot {
 class App {
 public:
     // Opens the first scene of the catalogue in a window of this size.
-    App(int32_t width, int32_t height);
+    App(int32_t width, int32_t height, Host host = Host::window);
     ~App();
 
-    // The program's keys, then the scene's. False once Escape asks to end.
+    // The program's keys, then the scene's. False once Escape asks to end,
+    // which it never does on a page.
     bool keys(scenes::Input& input);
     // One step of the scene, unless paused; while paused, the single steps asked for.
     void update();
@@ -109,7 +114,8 @@ public:
     const std::optional<HeldSnapshot>& snapshot() const { return snapshot_; }
     // Why the last save or restore did nothing; empty after one that worked.
     const std::string& snapshotproblem() const { return snapshotproblem_; }
-    // The lines of the key help: the program's keys, then the scene's.
+    // The lines of the key help: the program's keys that work where it
+    // runs, then the scene's.
     std::vector<std::string> helplines() const;
 
 private:
@@ -121,6 +127,7 @@ private:
 
     int32_t width_;
     int32_t height_;
+    Host host_;
     std::size_t selected_ = 0;
     std::unique_ptr<scenes::Sample> sample_;
     bool paused_ = false;

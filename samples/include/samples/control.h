@@ -61,6 +61,12 @@ Control controlof(const scenes::Knob& knob);
 
 // The value a panel shows.
 double valueof(const Control& control);
+// How a number slider writes its value: a narrow range to a digit more, so
+// that each step of it shows.
+const char* numberformat(const Control& control);
+// The value in words as the panels show it: a number in its slider's
+// format, a whole number whole, a switch "on" or "off", a choice its name.
+std::string valuetext(const Control& control);
 // Sets the value a panel hands over, held to the control's range.
 void setvalue(const Control& control, double value);
 

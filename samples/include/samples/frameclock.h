@@ -1,7 +1,7 @@
 // How fast the program draws frames, counted from their real end times over
-// the last second, and where a frame's time goes: stepping the world,
-// drawing it with the present, the panel, and the rest (events, waiting for
-// the display).
+// the last second, and where those frames' time went on average: stepping
+// the world, drawing it with the present, the panel, and the rest (events,
+// waiting for the display). Every figure is over the same frames.
 #pragma once
 
 #include <chrono>
@@ -27,15 +27,21 @@ public:
     // last frame alone when that took longer than a second. 0 before two
     // frames have ended.
     double framespersecond() const;
-    // The last frame, from the end of the one before to its own (ms).
+    // A frame's mean length over the frames counted, from the end of the
+    // one before to its own (ms).
     double framemilliseconds() const;
-    const FrameParts& parts() const { return parts_; }
-    // What the last frame spent outside its parts: events and waiting.
+    // The mean of each part over the frames counted.
+    FrameParts parts() const;
+    // What those frames spent outside their parts, on average: events and waiting.
     double rest() const;
 
 private:
-    std::deque<Clock::time_point> ends_;
-    FrameParts parts_;
+    struct Ended {
+        Clock::time_point at;
+        FrameParts parts;
+    };
+    // The first is the start of the frames counted; its own parts are not counted.
+    std::deque<Ended> ends_;
 };
 
 // The milliseconds since `mark`, which moves on to now: one part of a frame
