@@ -21,7 +21,11 @@ std::span<const CatalogueEntry> catalogue() {
                        "into each other and none leaves the box, even at 20,000, on either "
                        "solver.",
                        detail::makerain},
-        CatalogueEntry{"cloth", "a hanging cloth that tears", detail::makecloth},
+        CatalogueEntry{"cloth",
+                       "a hanging cloth whose links break: B drops a heavy ball that tears it. "
+                       "A drag pulls it about without tearing it, as the grip's pull is capped: "
+                       "pulled hard and far, it plucks out at most the particle it holds.",
+                       detail::makecloth},
         CatalogueEntry{"rope bridge", "a bridge of links that break under heavy balls",
                        detail::makeropebridge},
         CatalogueEntry{"chain of planks", "pictures drawn along links, turning as they turn",
