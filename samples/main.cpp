@@ -3,11 +3,15 @@
 //   samples            opens the window on the first scene
 //   samples --report   also prints the program's state after every frame, with
 //                      where the panel and the controls the tests drive lie
+//   samples --help     prints what it is and its options
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <commandline/help.h>
 #include <commandline/refusal.h>
 #include <physics/render.h>
 #include <platform/clock.h>
@@ -29,16 +33,29 @@
 namespace {
 
 constexpr const char* usage = "usage: samples [--report]";
+constexpr const char* about =
+    "samples: every feature of the engine in a scene of its own, in a window with a panel of "
+    "the scene's knobs and readings and the world's settings. H in the window lists the keys.";
+constexpr commandline::OptionHelp reportoption{
+    "--report", "",
+    "also prints the program's state after every frame, with where the panel and the controls "
+    "the tests drive lie"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (std::ranges::any_of(arguments, commandline::askshelp)) {
+        std::fputs(commandline::help(about, usage, {reportoption}).c_str(), stdout);
+        return 0;
+    }
     bool report = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--report") {
+    for (const std::string_view argument : arguments) {
+        if (argument == reportoption.name) {
             report = true;
         } else {
-            const std::string refusal = commandline::refusal(argv[i], "an option", {"--report"});
+            const std::string refusal =
+                commandline::refusal(argument, "an option", {reportoption.name});
             std::fprintf(stderr, "samples: %s\n%s\n", refusal.c_str(), usage);
             return 2;
         }

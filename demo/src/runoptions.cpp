@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <commandline/count.h>
+#include <commandline/help.h>
 #include <commandline/refusal.h>
 
 namespace sandbox {
@@ -58,17 +59,18 @@ struct Reading : Options {
 };
 
 // An option: its name, what its value must be in words (nothing for a
-// switch, which takes no value), and how its value is read, returning the
-// refusal of the value or an empty string.
+// switch, which takes no value), what it does, for the help, and how its
+// value is read, returning the refusal of the value or an empty string.
 struct Option {
     std::string_view name;
     std::string takes;
+    std::string_view does;
     std::function<std::string(std::string_view, Reading&)> read;
 };
 
 // A switch: on when it is given.
-Option switchof(std::string_view name, bool Options::*field) {
-    return {name, "", [field](std::string_view, Reading& reading) {
+Option switchof(std::string_view name, std::string_view does, bool Options::*field) {
+    return {name, "", does, [field](std::string_view, Reading& reading) {
                 reading.*field = true;
                 return std::string();
             }};
@@ -76,8 +78,9 @@ Option switchof(std::string_view name, bool Options::*field) {
 
 // An option whose value `parse` reads into `field`, or refuses with nothing.
 template <class Parse, class Field>
-Option valueof(std::string_view name, std::string takes, Parse parse, Field field) {
-    return {name, takes, [takes, parse, field](std::string_view value, Reading& reading) {
+Option valueof(std::string_view name, std::string takes, std::string_view does, Parse parse,
+               Field field) {
+    return {name, takes, does, [takes, parse, field](std::string_view value, Reading& reading) {
                 reading.*field = parse(value);
                 return reading.*field ? std::string() : commandline::refusal(value, takes);
             }};
@@ -85,32 +88,62 @@ Option valueof(std::string_view name, std::string takes, Parse parse, Field fiel
 
 // An option whose value is a whole number in `count`'s range.
 template <class Field>
-Option countof(std::string_view name, commandline::Count count, Field field) {
+Option countof(std::string_view name, commandline::Count count, std::string_view does,
+               Field field) {
     return valueof(
-        name, count.words(), [count](std::string_view text) { return count.parse(text); }, field);
+        name, count.words(), does, [count](std::string_view text) { return count.parse(text); },
+        field);
 }
 
 // Every option, in the order the usage lists them.
 std::vector<Option> optiontable() {
     return {
-        countof("--frames", commandline::Count{.minimum = 0}, &Reading::lastframe),
+        countof("--frames", commandline::Count{.minimum = 0},
+                "runs the sandbox from its start-up, or from the saved run of --load, up to "
+                "this frame",
+                &Reading::lastframe),
         {"--keys", presswords() + ", or several joined by commas",
+         "presses the sandbox's keys at their frames: d fires a heavy ball, c drops a block, "
+         "space releases the projectile or re-arms the arm",
          [](std::string_view list, Reading& reading) {
              return parsepresses(list, reading.presses);
          }},
-        valueof("--repeat", repeatwords(), verbatim, &Reading::repeat),
-        valueof("--gravity", "two decimal numbers GX,GY", parsepair, &Reading::gravity),
-        switchof("--hash", &Options::hash),
-        switchof("--direct", &Options::direct),
-        switchof("--check", &Options::check),
-        switchof("--sleep", &Options::sleep),
-        valueof("--solver", "sequential or parallel", parsesolver, &Reading::solver),
+        valueof("--repeat", repeatwords(),
+                "presses every key of --keys again every P frames after its own, up to frame U",
+                verbatim, &Reading::repeat),
+        valueof("--gravity", "two decimal numbers GX,GY",
+                "replaces the sandbox's gravity (units per step per step); not with --load, "
+                "whose saved run keeps its own",
+                parsepair, &Reading::gravity),
+        switchof("--hash",
+                 "prints the state hash alone, in place of the frame and count line and every "
+                 "particle's i X Y OX OY",
+                 &Options::hash),
+        switchof("--direct",
+                 "finds touching particles by the direct pair search, the grid's reference, in "
+                 "place of the grid; the same results",
+                 &Options::direct),
+        switchof("--check",
+                 "ends the run with status 1 at the first frame that leaves a particle not "
+                 "finite or outside the bounds",
+                 &Options::check),
+        switchof("--sleep", "lets islands of particles at rest sleep", &Options::sleep),
+        valueof("--solver", "sequential or parallel",
+                "steps on this solver: sequential, the written one and the start, or parallel, "
+                "the same model on every core in an order of its own",
+                parsesolver, &Reading::solver),
         countof("--threads", commandline::Count{.minimum = 0, .maximum = physics::maxthreads},
+                "the parallel solver's threads, 0 for every hardware thread; changes no result",
                 &Reading::threads),
         countof("--substeps", commandline::Count{.minimum = 1, .maximum = physics::maxsubsteps},
-                &Reading::substeps),
-        valueof("--save", "a file's path", verbatim, &Reading::save),
-        valueof("--load", "a file's path", verbatim, &Reading::load),
+                "splits every step into this many sub-steps", &Reading::substeps),
+        valueof("--save", "a file's path",
+                "writes the world and the run's own state to the file after the last frame",
+                verbatim, &Reading::save),
+        valueof("--load", "a file's path",
+                "goes on from a run --save wrote, its key frames counting from the start of the "
+                "run that was saved",
+                verbatim, &Reading::load),
     };
 }
 
@@ -125,7 +158,30 @@ std::string refused(std::string_view option, std::string_view refusal) {
     return std::string(option) + ": " + std::string(refusal);
 }
 
+// What sandbox-run is, for its help.
+constexpr std::string_view about =
+    "sandbox-run: the sandbox without a window. Runs its start-up, or a saved run, for a number "
+    "of frames with scripted key presses, then prints a frame and count line and every "
+    "particle's state, or the state hash.";
+
 }  // namespace
+
+bool askshelp(const std::vector<std::string>& arguments) {
+    const std::vector<Option> table = optiontable();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (commandline::askshelp(arguments[i])) return true;
+        const Option* option = find(table, arguments[i]);
+        if (option && !option->takes.empty()) ++i;  // its value, whatever it reads
+    }
+    return false;
+}
+
+std::string help() {
+    std::vector<commandline::OptionHelp> options;
+    const std::vector<Option> table = optiontable();
+    for (const Option& option : table) options.push_back({option.name, option.takes, option.does});
+    return commandline::help(about, usage, options);
+}
 
 std::variant<Options, std::string> parseoptions(const std::vector<std::string>& arguments) {
     const std::vector<Option> table = optiontable();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <physics/physics.h>
+#include <platform/graphics.h>
 
 #include "kit/catalogue.h"
 #include "kit/worldsetup.h"
@@ -36,12 +37,12 @@ void buildcloth(const ClothLayout& layout) {
                           .active = row == 0 ? 0 : 1});  // hung by its top row
         }
     }
-    const LinkDef thread{.breakpoint = layout.breakpoint};
+    const LinkDef weave{.breakpoint = layout.breakpoint};
     for (int32_t row = 0; row < size; ++row) {
         for (int32_t column = 0; column < size; ++column) {
             const auto& here = grid[row * size + column];
-            if (column + 1 < size) link(here, grid[row * size + column + 1], thread);
-            if (row + 1 < size) link(here, grid[(row + 1) * size + column], thread);
+            if (column + 1 < size) link(here, grid[row * size + column + 1], weave);
+            if (row + 1 < size) link(here, grid[(row + 1) * size + column], weave);
         }
     }
 }
@@ -53,6 +54,19 @@ namespace scenes::detail {
 namespace {
 
 constexpr int keyball = 'B';
+constexpr int32_t firstballid = 2;  // the cloth's is 1
+
+// The scene's own line over the world, which says how it tears.
+constexpr const char* howittears =
+    "B drops a heavy ball that tears the cloth; a drag does not tear it";
+constexpr float linemargin = 5.0f;  // from the world's top-left corner (world units)
+
+// The world's bounds, which hold everything in it, the balls that fall
+// through the cloth among them.
+Box worldbox() {
+    return {static_cast<float>(physics::boundsleft), static_cast<float>(physics::boundstop),
+            static_cast<float>(physics::boundsright), static_cast<float>(physics::boundsbottom)};
+}
 
 class ClothSample : public Sample {
 public:
@@ -60,11 +74,16 @@ public:
         layout_ = clothlayout(size_);
         layout_.breakpoint = breakpoint_;
         buildcloth(layout_);
-        const float side = layout_.size * layout_.spacing;
-        fitview({0.0f, 0.0f, 2 * layout_.left + side, 2 * layout_.top + 2 * side}, width, height);
+        fitview(worldbox(), width, height);
     }
     void keys(Input& input) override {
         if (input.hits(keyball) > 0) dropball();
+    }
+    void draw() override {
+        physics::drawphysics();
+        const Box world = worldbox();
+        platform::setcolor(255, 255, 255);
+        label(howittears, world.left + linemargin, world.top + linemargin);
     }
     std::vector<Knob> knobs() override {
         return {{.label = "size", .value = &size_, .low = 4, .high = 100, .rebuilds = true},
@@ -75,10 +94,10 @@ public:
                  .rebuilds = true}};
     }
     std::vector<KeyUse> keyuses() const override {
-        return {{keyball, "drop a heavy ball on the cloth"}};
+        return {{keyball, "drop a heavy ball that tears the cloth"}};
     }
     std::vector<Reading> readings() const override {
-        return {{"threads", static_cast<double>(physics::constraintcount)}};
+        return {{"links", static_cast<double>(physics::constraintcount)}};
     }
     void save(physics::SnapshotWriter&, StateWriter& state) const override {
         state.put(layout_.size);
@@ -91,10 +110,17 @@ public:
     }
 
 private:
-    // Much heavier than the cloth, and of another ID, so it tears through.
+    // Much heavier than the cloth, and of another ID, so it tears through;
+    // each ball of an ID of its own, so that it lands on the earlier ones
+    // rather than in them.
     void dropball() const {
         const float middle = layout_.left + 0.5f * (layout_.size - 1) * layout_.spacing;
-        particle({.x = middle, .y = layout_.top - 30.0f, .radius = 12, .mass = 100, .id = 2});
+        const int32_t earlier = physics::verletcount - layout_.size * layout_.size;
+        particle({.x = middle,
+                  .y = layout_.top - 30.0f,
+                  .radius = 12,
+                  .mass = 100,
+                  .id = firstballid + earlier});
     }
 
     int32_t size_ = 40;

@@ -10,8 +10,9 @@
 // that stops a ghost. In the middle a bowl of hidden, fixed particles with
 // balls dropped into it. On the right two pendulums swinging from fixed
 // pivots, the first on a drawn link, the second on a hidden one.
-// Keys: G drops more ghosts; V shows the hidden particles and link, or hides
-// them again.
+// Keys: G drops more ghosts, each drop shifted across the cup from the
+// earlier ones, so that every ghost is seen where it lands; V shows the
+// hidden particles and link, or hides them again.
 // Saved: the ghosts, the bowl and its balls, the hidden link and whether
 // they are shown.
 #include <cmath>
@@ -79,6 +80,15 @@ constexpr int32_t firstpendulumid = 20;
 constexpr Colour weightcolour{120, 200, 255};
 
 using Particles = std::vector<std::shared_ptr<physics::Verlet>>;
+
+// The n-th fraction of van der Corput's sequence, n's binary digits mirrored
+// about the point: 0, 1/2, 1/4, 3/4, 1/8... Each falls in the middle of
+// the widest gap the earlier ones leave.
+float spreadfraction(int32_t n) {
+    float fraction = 0.0f;
+    for (float place = 0.5f; n > 0; n /= 2, place /= 2) fraction += n % 2 == 1 ? place : 0.0f;
+    return fraction;
+}
 
 // A pivot and a weight on a link from it, the weight held level to the right.
 std::shared_ptr<physics::Constraint> pendulum(float pivotx, int32_t id) {
@@ -177,9 +187,13 @@ private:
         }
     }
 
+    // Each drop across the cup, shifted from the earlier ones so that no
+    // ghost lands on another: they meet nothing, so nothing would part them.
     void dropghosts() {
+        const auto drops = static_cast<int32_t>(ghosts_.size()) / ghostsperdrop;
+        const float shift = std::fmod(0.5f + spreadfraction(drops), 1.0f);
         for (int32_t i = 0; i < ghostsperdrop; ++i) {
-            const float along = (i + 0.5f) / ghostsperdrop;
+            const float along = (i + shift) / ghostsperdrop;
             const auto ghost = particle(
                 {.x = cupleft + along * cupwidth, .y = top, .radius = ghostradius, .id = ghostid});
             ghost->setghost();

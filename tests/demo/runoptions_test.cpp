@@ -64,4 +64,31 @@ TEST(RunOptions, EveryOptionOnTheValuesItAccepts) {
     }
 }
 
+// --help and -h ask for the help where an option may stand, whatever else
+// the line holds; as an option's value they are that value.
+TEST(RunOptions, AsksForTheHelpWhereAnOptionMayStand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--frames", "3", "--hash", "--help"}, true},
+        {{"--bogus", "-h"}, true},
+        {{"--frames", "-h"}, false},
+        {{"--frames", "1", "--save", "--help"}, false},
+        {{"--frames", "1", "--save", "--help", "-h"}, true},
+        {{"--frames", "1", "--hash"}, false},
+        {{}, false},
+        {{"help"}, false},
+        {{"--HELP"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& argument : c.arguments) line += argument + " ";
+        EXPECT_EQ(sandbox::askshelp(c.arguments), c.asks) << line;
+    }
+}
+
 }  // namespace

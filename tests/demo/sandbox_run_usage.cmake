@@ -21,6 +21,7 @@ expect_refusals(${RUNNER} sandbox-run
   "--frames|3|--threads|-1"       "--threads: '-1' is not a whole number from 0 to 256"
   "--frames|3|--threads|257"      "--threads: '257' is not a whole number from 0 to 256"
   "--frames|3|--threads"          "--threads needs a value: a whole number from 0 to 256"
+  "--frames|-h"                   "--frames: '-h' is not ${count}"
   "--frames|3|--substeps|0"       "--substeps: '0' is not a whole number from 1 to 32"
   "--frames|3|--substeps|100000"  "--substeps: '100000' is not a whole number from 1 to 32"
   "--frames|3|--substeps|0x10"    "--substeps: '0x10' is not a whole number from 1 to 32"
@@ -53,3 +54,11 @@ expect_refusals(${RUNNER} sandbox-run
   "--frames|3|--HASH"             "'--HASH' is not an option (${options})"
   "--frames|3|--load|saved.bin|--gravity|0,1"
     "--gravity does not go with --load: a saved run keeps the gravity it was saved with")
+
+# --help or -h where an option may stand prints the help, with every option,
+# whatever else the command line holds; as an option's value it is the value
+# (runoptions_test).
+include(${CMAKE_CURRENT_LIST_DIR}/../support/help.cmake)
+expect_help(${RUNNER} sandbox-run "--help" "-h" "--frames|3|--help" "--bogus|-h"
+  OPTIONS --frames --keys --repeat --gravity --hash --direct --check --sleep --solver --threads
+    --substeps --save --load)

@@ -1,6 +1,7 @@
-// In the ghosts scene, ghosts fall through everything, hidden particles are
-// not drawn yet hold up the balls on them, and a hidden link is not drawn yet
-// holds its weight; the reveal key draws what was hidden.
+// In the ghosts scene, ghosts fall through everything, each drop landing
+// beside the earlier ones, hidden particles are not drawn yet hold up the
+// balls on them, and a hidden link is not drawn yet holds its weight; the
+// reveal key draws what was hidden.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -123,6 +124,28 @@ TEST_F(GhostsScene, GhostsFallThroughThePileAndTheCupOntoTheGround) {
     EXPECT_GT(more.size(), falling.size());
     for (const physics::Verlet* ghost : more) EXPECT_GT(ghost->Y - ghost->Siz, pilebottom);
     EXPECT_EQ(scenes::reading(*sample, "ghosts below the cup"), more.size());
+}
+
+// Ghosts pass through one another, so a drop that landed on the earlier ones
+// would hide in them. Each further drop lands on the ground beside them:
+// after the first, every ghost a radius or more from every other, so each
+// shows nearly whole; after the next ones, half a radius, so each shows an
+// edge of its own.
+TEST_F(GhostsScene, EveryDropLandsWhereNoEarlierGhostIs) {
+    for (const double apart : {1.0, 0.5, 0.5}) {  // the least distance of centres, in radii
+        press('G');
+        run(200);
+        const Particles landed = ghosts();
+        SCOPED_TRACE(std::to_string(landed.size()) + " ghosts");
+        for (const physics::Verlet* ghost : landed) {
+            EXPECT_NEAR(ghost->Y, physics::boundsbottom - ghost->Siz, 0.5) << "on the ground";
+            for (const physics::Verlet* other : landed) {
+                if (other == ghost) continue;
+                EXPECT_GE(distance(*ghost, *other), apart * ghost->Siz);
+            }
+        }
+        EXPECT_EQ(scenes::reading(*sample, "ghosts"), landed.size());
+    }
 }
 
 // The balls: what starts above the hidden particles, within their reach across.

@@ -1,6 +1,6 @@
 // The rain scene's "firm" switch: it sets the settings a deep pile needs the
 // moment it changes, and puts the written ones back when it is cleared; the
-// 20,000 pile, which leaks through its floor as written, holds with it.
+// 20,000 pile, which leaks out of its box as written, holds with it.
 #include <algorithm>
 #include <cstdint>
 
@@ -138,14 +138,20 @@ TEST_F(RainScene, ASnapshotBringsBackTheSwitchAndItsSettings) {
     EXPECT_EQ(settings(), written);
 }
 
+// On either solver: the parallel one steps the same model, and leaks alike
+// as written.
 TEST_F(RainScene, FirmHoldsTheDeepestPile) {
-    build(deep, true);
-    double most = 0.0;
-    for (int frames = 0; frames < 500; ++frames) {
-        run(1);
-        most = std::max(most, outofthebox());
+    for (const physics::Solver solver : {physics::Solver::sequential, physics::Solver::parallel}) {
+        SCOPED_TRACE(solver == physics::Solver::parallel ? "parallel" : "sequential");
+        build(deep, true);
+        physics::solver = solver;
+        double most = 0.0;
+        for (int frames = 0; frames < 500; ++frames) {
+            run(1);
+            most = std::max(most, outofthebox());
+        }
+        EXPECT_EQ(most, 0.0);
     }
-    EXPECT_EQ(most, 0.0);
 }
 
 // From the frame the written pile first leaks, the same frames twice: as

@@ -1,6 +1,6 @@
 // sandbox-run: the sandbox without a window. Runs its start-up (or a saved
 // run) and N frames with scripted key presses, then prints the world's
-// particle state.
+// particle state. --help prints every option.
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -17,7 +17,12 @@
 #include "particlestate.h"
 
 int main(int argc, char** argv) {
-    const auto parsed = sandbox::parseoptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (sandbox::askshelp(arguments)) {
+        std::fputs(sandbox::help().c_str(), stdout);
+        return 0;
+    }
+    const auto parsed = sandbox::parseoptions(arguments);
     if (const std::string* refusal = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "sandbox-run: %s\n%s\n", refusal->c_str(), sandbox::usage);
         return 2;

@@ -52,4 +52,12 @@ inline constexpr const char* usage =
 // options that do not go together.
 std::variant<Options, std::string> parseoptions(const std::vector<std::string>& arguments);
 
+// Whether the arguments ask for the help: --help or -h where an option may
+// stand, not as another option's value. The browser's page takes neither.
+bool askshelp(const std::vector<std::string>& arguments);
+
+// What sandbox-run is and does, its usage, and every option with what it
+// takes and what it does.
+std::string help();
+
 }  // namespace sandbox

@@ -6,7 +6,9 @@
 // own, on a square-ish grid above a box of a floor and two walls.
 // In the samples program, a "firm" switch sets the contact-quality settings
 // that hold a pile of 20,000 (docs/contact-quality.md) the moment it changes,
-// and the written ones when it is cleared.
+// and the written ones when it is cleared. As written, on either solver, that
+// pile squeezes particles out at the box's bottom corners, past the ends of
+// the floor and the walls; the firm settings keep every one in.
 #pragma once
 
 #include <cstdint>

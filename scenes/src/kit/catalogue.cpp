@@ -11,12 +11,21 @@ std::span<const CatalogueEntry> catalogue() {
         CatalogueEntry{"rain",
                        "piles of many particles, dropped from a grid, so they stack in columns. "
                        "As written, soft contacts push each touching pair once a step, so the "
-                       "columns sink into one another (bars at 1,200) and at 20,000 some pass "
-                       "through the floor. Tick \"firm\" for 5 sub-steps, swept segments and "
-                       "coincident particles separated: particles hardly sink into each other "
-                       "and none leaves the box, even at 20,000.",
+                       "columns sink into one another (bars at 1,200), and at 20,000 the pile "
+                       "squeezes particles out of the box, most at its bottom corners, where a "
+                       "particle pressed past the ends of the floor and the wall is held by "
+                       "neither. The parallel solver steps the same model in an order of its "
+                       "own and leaks alike, a little faster: from the same pile, 87 out in 700 "
+                       "steps against the written solver's 61. Tick \"firm\" for 5 sub-steps, "
+                       "swept segments and coincident particles separated: particles hardly sink "
+                       "into each other and none leaves the box, even at 20,000, on either "
+                       "solver.",
                        detail::makerain},
-        CatalogueEntry{"cloth", "a hanging cloth that tears", detail::makecloth},
+        CatalogueEntry{"cloth",
+                       "a hanging cloth whose links break: B drops a heavy ball that tears it. "
+                       "A drag pulls it about without tearing it, as the grip's pull is capped: "
+                       "pulled hard and far, it plucks out at most the particle it holds.",
+                       detail::makecloth},
         CatalogueEntry{"rope bridge", "a bridge of links that break under heavy balls",
                        detail::makeropebridge},
         CatalogueEntry{"chain of planks", "pictures drawn along links, turning as they turn",
