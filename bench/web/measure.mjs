@@ -1,7 +1,8 @@
 // The browser build's speed, run by hand (docs/performance.md, In the
 // browser): the sandbox's step in headless Chromium against sandbox-run's,
-// at the start-up's 1,214 particles, and the frames per second of the
-// interactive page. Needs make web and a native sandbox-run.
+// at the start-up's 1,214 particles, the frames per second of the
+// interactive page, and the samples page's rain of 20,000 by the page's own
+// counter. Needs make web and a native sandbox-run.
 //   node bench/web/measure.mjs build-web/site build/tools/sandbox-run
 import {execFileSync} from 'node:child_process';
 
@@ -69,5 +70,31 @@ const fps = await page.evaluate(() => new Promise((done) => {
                                     requestAnimationFrame(frame);
                                 }));
 console.log(`interactive sandbox page: ${fps.toFixed(1)} display frames per second over 5 s`);
+await page.close();
+
+// The samples page's rain of 20,000: its Time section's first lines read
+// each second for 10 s, once the rain is built (the rate and the times are
+// each over the last second).
+const rain = await open(browser, `${server.url}/index.html`);
+await rain.page.waitForFunction(() => document.querySelector('#scenes').options.length > 0);
+await rain.page.evaluate(() => {
+    const call = (name, type, types, values) => Module.ccall(name, type, types, values);
+    const rainscene = [...document.querySelector('#scenes').options].find(
+        (option) => option.text.startsWith('rain'));
+    call('samples_select', null, ['number'], [+rainscene.value]);
+    const count = call('samples_controls', 'string', [], [])
+                      .split('\n')
+                      .findIndex((line) => line.startsWith('particles|'));
+    call('samples_setcontrol', null, ['number', 'number', 'number'], [count, 20000, 1]);
+});
+await rain.page.waitForFunction(
+    () => /particles 20006/.test(document.querySelector('#status').textContent));
+const readings = [];
+for (let second = 0; second < 10; ++second) {
+    await new Promise((done) => setTimeout(done, 1000));
+    readings.push(await rain.page.$eval(
+        '#times', (element) => element.textContent.split('\n').slice(0, 3).join(', ')));
+}
+console.log(`samples page, rain of 20,000, each second:\n  ${readings.join('\n  ')}`);
 await browser.close();
 await server.close();
