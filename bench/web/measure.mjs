@@ -84,7 +84,7 @@ await rain.page.evaluate(() => {
     call('samples_select', null, ['number'], [+rainscene.value]);
     const count = call('samples_controls', 'string', [], [])
                       .split('\n')
-                      .findIndex((line) => line.startsWith('particles|'));
+                      .findIndex((line) => line.startsWith('falling particles|'));
     call('samples_setcontrol', null, ['number', 'number', 'number'], [count, 20000, 1]);
 });
 await rain.page.waitForFunction(
