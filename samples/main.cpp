@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         pacer.pace();
         clock.endframe(samples::FrameClock::Clock::now(), *parts);
         if (report) {
-            std::printf("%s %s\n", samples::reportline(app).c_str(),
+            std::printf("%s %s\n", samples::reportline(app, clock).c_str(),
                         samples::panelreport(frontend.layout()).c_str());
             std::fflush(stdout);
         }

@@ -79,6 +79,7 @@ std::vector<ProgramKey> programkeys() {
         {keyname(keyprevious) + " " + keyname(keynext), "the scene before or after"},
         {"Arrows, right-drag", "move the view"},
         {"Wheel", "zoom about the cursor"},
+        {keyname(keyfitview), "fit the view to the world again"},
         {"Left-drag", "pull a particle"},
         {keyname(keyhelp), "hide these keys", true},
         {keyname(scenes::keyescape), "quit", true},
@@ -126,6 +127,7 @@ void App::rebuild() {
     physics::shutdownphysics();
     physics::initphysics();
     sample_->build(width_, height_);
+    fitted_ = currentview();
     frames_ = 0;
     pendingsteps_ = 0;
     times_ = {};
@@ -139,6 +141,7 @@ bool App::keys(scenes::Input& input) {
     if (input.hits(keyrestart) > 0) restart();
     if (input.hits(keysave) > 0) savesnapshot();
     if (input.hits(keyrestore) > 0) restoresnapshot();
+    if (input.hits(keyfitview) > 0) fitview();
     // Each press turns one scene.
     const int turns = input.hits(keynext) - input.hits(keyprevious);
     if (turns != 0) turn(turns);
@@ -157,12 +160,14 @@ bool App::keys(scenes::Input& input) {
 void App::update() {
     const int steps = paused_ ? pendingsteps_ : 1;
     pendingsteps_ = 0;
+    times_.passes = {};
     for (int i = 0; i < steps; ++i) {
         grab_.pull();  // the mouse's pull acts once per step, before it
-        const Clock::time_point start = Clock::now();
         sample_->step();
-        times_.step = millisecondssince(start);
-        times_.passes = physics::steptimes;
+        times_.passes.particles += physics::steptimes.particles;
+        times_.passes.constraints += physics::steptimes.constraints;
+        times_.passes.segments += physics::steptimes.segments;
+        times_.passes.sleep += physics::steptimes.sleep;
         ++frames_;
     }
     // The view may have moved under the cursor, and the world under it.

@@ -14,6 +14,18 @@ constexpr float largestzoom = 20.0f;
 
 }  // namespace
 
+View currentview() {
+    return {physics::viewx, physics::viewy,       physics::zoomx,
+            physics::zoomy, physics::zoomcentrex, physics::zoomcentrey};
+}
+
+void showview(const View& view) {
+    physics::setview(view.x, view.y);
+    physics::setzoom(view.zoomx, view.zoomy);
+    physics::zoomcentrex = view.centrex;
+    physics::zoomcentrey = view.centrey;
+}
+
 void pan(float windowdx, float windowdy) {
     physics::scrollview(windowdx / physics::zoomx, windowdy / physics::zoomy);
 }

@@ -10,6 +10,7 @@ std::optional<FrameParts> showframe(App& app, scenes::Input& input, FrontEnd& fr
     FrameClock::Clock::time_point mark = FrameClock::Clock::now();
     app.update();
     parts.step = lap(mark);
+    parts.passes = app.times().passes;
     frontend.buildpanel();
     parts.panel = lap(mark);
     platform::cls();
@@ -22,6 +23,7 @@ std::optional<FrameParts> showframe(App& app, scenes::Input& input, FrontEnd& fr
     // the wait for the next frame's time is the front-end's, and not counted.
     platform::flip(0);
     parts.drawing += lap(mark);
+    parts.scenepasses = app.times().drawing;
     return parts;
 }
 

@@ -12,12 +12,41 @@ double milliseconds(FrameClock::Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
 }
 
+// Adds `weight` times each of a frame's parts to the sum.
+void accumulate(FrameParts& sum, const FrameParts& part, double weight) {
+    sum.step += weight * part.step;
+    sum.drawing += weight * part.drawing;
+    sum.panel += weight * part.panel;
+    sum.passes.particles += weight * part.passes.particles;
+    sum.passes.constraints += weight * part.passes.constraints;
+    sum.passes.segments += weight * part.passes.segments;
+    sum.passes.sleep += weight * part.passes.sleep;
+    sum.scenepasses += weight * part.scenepasses;
+}
+
 }  // namespace
 
 void FrameClock::endframe(Clock::time_point at, const FrameParts& parts) {
     ends_.push_back({at, parts});
+    while (ends_.size() > historylength + 1 && firstaveraged() > 0) ends_.pop_front();
+}
+
+std::size_t FrameClock::firstaveraged() const {
+    if (ends_.size() < 2) return 0;
     // Two ends are a frame's length, however long it took.
-    while (ends_.size() > 2 && at - ends_[1].at >= window) ends_.pop_front();
+    std::size_t first = ends_.size() - 2;
+    while (first > 0 && ends_.back().at - ends_[first].at < window) --first;
+    return first;
+}
+
+std::size_t FrameClock::framesaveraged() const {
+    return ends_.size() < 2 ? 0 : ends_.size() - 1 - firstaveraged();
+}
+
+double FrameClock::framemilliseconds() const {
+    const std::size_t frames = framesaveraged();
+    if (frames == 0) return 0.0;
+    return milliseconds(ends_.back().at - ends_[firstaveraged()].at) / static_cast<double>(frames);
 }
 
 double FrameClock::framespersecond() const {
@@ -25,26 +54,30 @@ double FrameClock::framespersecond() const {
     return length > 0.0 ? 1000.0 / length : 0.0;
 }
 
-double FrameClock::framemilliseconds() const {
-    if (ends_.size() < 2) return 0.0;
-    return milliseconds(ends_.back().at - ends_.front().at) / static_cast<double>(ends_.size() - 1);
-}
-
 FrameParts FrameClock::parts() const {
-    FrameParts mean;
-    if (ends_.size() < 2) return mean;
-    for (auto frame = ends_.begin() + 1; frame != ends_.end(); ++frame) {
-        mean.step += frame->parts.step;
-        mean.drawing += frame->parts.drawing;
-        mean.panel += frame->parts.panel;
+    FrameParts average;
+    const std::size_t frames = framesaveraged();
+    if (frames == 0) return average;
+    for (std::size_t i = ends_.size() - frames; i < ends_.size(); ++i) {
+        accumulate(average, ends_[i].parts, 1.0 / static_cast<double>(frames));
     }
-    const auto counted = static_cast<double>(ends_.size() - 1);
-    return {mean.step / counted, mean.drawing / counted, mean.panel / counted};
+    return average;
 }
 
 double FrameClock::rest() const {
-    const FrameParts mean = parts();
-    return std::max(0.0, framemilliseconds() - mean.step - mean.drawing - mean.panel);
+    const FrameParts average = parts();
+    return std::max(0.0, framemilliseconds() - average.step - average.drawing - average.panel);
+}
+
+std::vector<FrameRecord> FrameClock::history() const {
+    std::vector<FrameRecord> frames;
+    const std::size_t first = ends_.size() > historylength ? ends_.size() - historylength : 1;
+    for (std::size_t i = first; i < ends_.size(); ++i) {
+        frames.push_back({static_cast<float>(milliseconds(ends_[i].at - ends_[i - 1].at)),
+                          static_cast<float>(ends_[i].parts.step),
+                          static_cast<float>(ends_[i].parts.drawing)});
+    }
+    return frames;
 }
 
 double lap(FrameClock::Clock::time_point& mark) {

@@ -1,7 +1,12 @@
 #include "panel.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 #include <physics/physics.h>
@@ -23,6 +28,14 @@ constexpr float helpleft = 8.0f;
 constexpr float helptop = 60.0f;
 constexpr float helpbacking = 0.75f;
 const ImVec4 problemcolour(1.0f, 0.45f, 0.35f, 1.0f);
+// The frame graph: its height, the steps its scale rises by (ms), the room
+// it keeps above the longest frame, and the colours of its three lines.
+constexpr float graphheight = 80.0f;
+constexpr float graphstep = 10.0f;
+constexpr float graphroom = 1.25f;
+const ImVec4 framecolour(0.9f, 0.9f, 0.9f, 1.0f);
+const ImVec4 stepcolour(0.4f, 0.75f, 1.0f, 1.0f);
+const ImVec4 drawingcolour(1.0f, 0.6f, 0.25f, 1.0f);
 // A value typed into a slider (Ctrl+click) stays within the slider's range
 // too: a knob's range bounds what a rebuild can ask for.
 constexpr ImGuiSliderFlags typedclamped = ImGuiSliderFlags_AlwaysClamp;
@@ -42,10 +55,13 @@ std::string boxtext(const char* name, const PanelBox& box) {
     return text;
 }
 
-void scenelist(App& app) {
+void scenelist(App& app, const FrameClock& clock) {
     const auto catalogue = scenes::catalogue();
     const std::string current(app.entry().name);
-    if (ImGui::BeginCombo("scene", current.c_str())) {
+    // The panel's whole width, with no label beside it, so that every
+    // scene's name shows whole.
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    if (ImGui::BeginCombo("##scene", current.c_str())) {
         for (std::size_t i = 0; i < catalogue.size(); ++i) {
             const std::string name(catalogue[i].name);
             if (ImGui::Selectable(name.c_str(), i == app.selected())) app.select(i);
@@ -68,7 +84,12 @@ void scenelist(App& app) {
     if (ImGui::Button("Restart (R)")) app.restart();
     ImGui::SameLine();
     if (ImGui::Button("Keys (H)")) app.togglehelp();
+    if (ImGui::Button("Fit view (Z)")) app.fitview();
+    ImGui::SameLine();
     ImGui::Text("frame %lld", static_cast<long long>(app.frames()));
+    // Seen without scrolling: where the time goes is further down.
+    ImGui::Text("%.0f frames per second, %.1f ms a frame", clock.framespersecond(),
+                clock.framemilliseconds());
 }
 
 // What is held, and why the last save or restore did nothing.
@@ -106,6 +127,15 @@ bool radiobuttons(const Control& control, int& chosen) {
     return changed;
 }
 
+// A slider's format for its value, with the control's note after it in
+// brackets, taken as it is written.
+std::string withnote(const char* value, const Control& control) {
+    if (control.note.empty()) return value;
+    std::string format = std::string(value) + " (";
+    for (const char c : control.note) format += c == '%' ? std::string("%%") : std::string(1, c);
+    return format + ")";
+}
+
 // A control's widget; true when the user has just let go of a changed one.
 bool widget(const Control& control) {
     const char* label = control.label.c_str();
@@ -114,15 +144,17 @@ bool widget(const Control& control) {
     switch (control.kind) {
         case ControlKind::number: {
             auto value = static_cast<float>(valueof(control));
-            if (ImGui::SliderFloat(label, &value, low, high, numberformat(control), typedclamped)) {
+            const std::string format = withnote(numberformat(control), control);
+            if (ImGui::SliderFloat(label, &value, low, high, format.c_str(), typedclamped)) {
                 setvalue(control, value);
             }
             break;
         }
         case ControlKind::whole: {
             auto value = static_cast<int>(valueof(control));
-            if (ImGui::SliderInt(label, &value, static_cast<int>(low), static_cast<int>(high), "%d",
-                                 typedclamped)) {
+            const std::string format = withnote("%d", control);
+            if (ImGui::SliderInt(label, &value, static_cast<int>(low), static_cast<int>(high),
+                                 format.c_str(), typedclamped)) {
                 setvalue(control, value);
             }
             break;
@@ -161,21 +193,65 @@ void counts() {
     for (const std::string& line : countlines()) ImGui::TextUnformatted(line.c_str());
 }
 
-// Where the frame's time goes: the step and its passes, then everything
-// else, so that the parts add up to the frame.
-void times(const App& app, const FrameClock& clock) {
-    const FrameTimes& last = app.times();
-    ImGui::Text("%.0f frames per second, %.1f ms a frame", clock.framespersecond(),
-                clock.framemilliseconds());
-    ImGui::Text("step %.2f ms", last.step);
-    ImGui::Text("  particles %.2f ms", last.passes.particles);
-    ImGui::Text("  constraints %.2f ms", last.passes.constraints);
-    ImGui::Text("  segments %.2f ms", last.passes.segments);
-    ImGui::Text("  sleep %.2f ms", last.passes.sleep);
-    ImGui::Text("drawing and present %.2f ms", clock.parts().drawing);
-    ImGui::Text("  the scene's passes %.2f ms", last.drawing);
-    ImGui::Text("panel %.2f ms", clock.parts().panel);
+// The last few hundred frames' lengths, with their steps and their
+// drawing, over one another on one scale from 0.
+void framegraph(const FrameClock& clock) {
+    const std::vector<FrameRecord> frames = clock.history();
+    if (frames.empty()) return;
+    float longest = 0.0f;
+    for (const FrameRecord& frame : frames) longest = std::max(longest, frame.length);
+    // A little room above the longest, so that a steady rate's line runs
+    // clear of the top.
+    const float top = graphstep * std::max(1.0f, std::ceil(graphroom * longest / graphstep));
+    ImGui::Text("the last %zu frames, 0 to %.0f ms:", frames.size(), static_cast<double>(top));
+    const struct {
+        const char* name;
+        float FrameRecord::*value;
+        ImVec4 colour;
+    } series[] = {{"frame", &FrameRecord::length, framecolour},
+                  {"step", &FrameRecord::step, stepcolour},
+                  {"drawing and present", &FrameRecord::drawing, drawingcolour}};
+    const ImVec2 size(ImGui::GetContentRegionAvail().x, graphheight);
+    const ImVec2 corner = ImGui::GetCursorPos();
+    // The first draws the graph's backing; the others only their lines, over it.
+    const ImVec4 clear(0.0f, 0.0f, 0.0f, 0.0f);
+    for (std::size_t i = 0; i < std::size(series); ++i) {
+        ImGui::SetCursorPos(corner);
+        ImGui::PushID(series[i].name);
+        ImGui::PushStyleColor(ImGuiCol_PlotLines, series[i].colour);
+        if (i > 0) ImGui::PushStyleColor(ImGuiCol_FrameBg, clear);
+        ImGui::PlotLines("##frames", &(frames[0].*series[i].value), static_cast<int>(frames.size()),
+                         0, nullptr, 0.0f, top, size, sizeof(FrameRecord));
+        ImGui::PopStyleColor(i > 0 ? 2 : 1);
+        ImGui::PopID();
+    }
+    // The key: each line's name in its colour.
+    for (std::size_t i = 0; i < std::size(series); ++i) {
+        if (i > 0) {
+            ImGui::SameLine(0.0f, 0.0f);
+            ImGui::TextUnformatted(", ");
+            ImGui::SameLine(0.0f, 0.0f);
+        }
+        ImGui::TextColored(series[i].colour, "%s", series[i].name);
+    }
+}
+
+// Where the frames' time goes, averaged over the frames the frame rate
+// counts: the step and its passes, then everything else, so that the parts
+// add up to the frame.
+void times(const FrameClock& clock) {
+    const FrameParts average = clock.parts();
+    ImGui::Text("averaged over the last %zu frames:", clock.framesaveraged());
+    ImGui::Text("step %.2f ms", average.step);
+    ImGui::Text("  particles %.2f ms", average.passes.particles);
+    ImGui::Text("  constraints %.2f ms", average.passes.constraints);
+    ImGui::Text("  segments %.2f ms", average.passes.segments);
+    ImGui::Text("  sleep %.2f ms", average.passes.sleep);
+    ImGui::Text("drawing and present %.2f ms", average.drawing);
+    ImGui::Text("  the scene's passes %.2f ms", average.scenepasses);
+    ImGui::Text("panel %.2f ms", average.panel);
     ImGui::Text("events and waiting %.2f ms", clock.rest());
+    framegraph(clock);
 }
 
 // A knob that rebuilds the scene does so when the user lets go of it.
@@ -233,7 +309,7 @@ PanelLayout drawpanel(App& app, const FrameClock& clock) {
     ImGui::Begin("Samples", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize);
     opensatthetop(app);
     ImGui::PushItemWidth(sliderwidth);
-    scenelist(app);
+    scenelist(app, clock);
     if (ImGui::CollapsingHeader("Scene", ImGuiTreeNodeFlags_DefaultOpen)) {
         knobs(app);
         readings(app);
@@ -241,7 +317,7 @@ PanelLayout drawpanel(App& app, const FrameClock& clock) {
     if (ImGui::CollapsingHeader("Snapshot", ImGuiTreeNodeFlags_DefaultOpen)) snapshot(app, layout);
     if (ImGui::CollapsingHeader("Settings", ImGuiTreeNodeFlags_DefaultOpen)) settings(app, layout);
     if (ImGui::CollapsingHeader("Counts", ImGuiTreeNodeFlags_DefaultOpen)) counts();
-    if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(app, clock);
+    if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) times(clock);
     ImGui::PopItemWidth();
     const ImVec2 position = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();

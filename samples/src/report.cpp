@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <scenes/rain.h>
 #include <scenes/view.h>
 
 namespace samples {
@@ -22,7 +23,7 @@ scenes::WindowPoint uppermost() {
 
 }  // namespace
 
-std::string reportline(const App& app) {
+std::string reportline(const App& app, const FrameClock& clock) {
     scenes::WindowPoint last = nowhere;
     if (const auto& particle = app.grab().last()) last = scenes::towindow(particle->X, particle->Y);
     const scenes::WindowPoint top = uppermost();
@@ -31,13 +32,17 @@ std::string reportline(const App& app) {
     for (char& c : scene) {
         if (c == ' ') c = '_';  // one word per field
     }
-    char line[384];
+    const char* solver = physics::solver == physics::Solver::parallel ? "parallel" : "sequential";
+    char line[512];
     std::snprintf(line, sizeof line,
                   "frame=%lld scene=%s paused=%d help=%d particles=%d zoom=%.3f view=%.1f,%.1f "
-                  "substeps=%d sweep=%d saved=%lld held=%d last=%.1f,%.1f top=%.1f,%.1f",
+                  "substeps=%d sweep=%d contactpasses=%d firm=%d solver=%s threads=%d "
+                  "parallelthreads=%d fps=%.1f saved=%lld held=%d last=%.1f,%.1f top=%.1f,%.1f",
                   static_cast<long long>(app.frames()), scene.c_str(), app.paused() ? 1 : 0,
                   app.helpshown() ? 1 : 0, physics::verletcount, physics::zoomx, physics::viewx,
                   physics::viewy, physics::substeps, physics::sweepsegments != 0 ? 1 : 0,
+                  physics::contactpasses, scenes::firminforce() ? 1 : 0, solver, physics::threads,
+                  physics::solverthreadcount(), clock.framespersecond(),
                   held ? static_cast<long long>(held->frame) : -1LL, app.grab().held() ? 1 : 0,
                   last.x, last.y, top.x, top.y);
     return line;

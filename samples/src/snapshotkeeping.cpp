@@ -11,7 +11,8 @@ namespace samples {
 void App::savesnapshot() {
     enddrag();
     try {
-        snapshot_ = HeldSnapshot{selected_, frames_, scenes::savesample(*sample_, entry().name)};
+        snapshot_ =
+            HeldSnapshot{selected_, frames_, scenes::savesample(*sample_, entry().name), fitted_};
         snapshotproblem_.clear();
     } catch (const physics::SnapshotError& error) {
         snapshotproblem_ = error.what();
@@ -36,6 +37,7 @@ void App::restoresnapshot() {
     selected_ = snapshot_->scene;
     sample_ = std::move(restored);
     frames_ = snapshot_->frame;
+    fitted_ = snapshot_->fitted;
     pendingsteps_ = 0;
     times_ = {};
     snapshotproblem_.clear();

@@ -12,7 +12,7 @@ std::vector<std::string> countlines() {
             "constraints " + number(physics::constraintcount),
             "segments " + number(physics::polysegcount) + "   collision areas " +
                 number(physics::collisionareacount),
-            "contact records " + number(physics::ccollidecount) + "   images " +
+            "contact records waiting to apply " + number(physics::ccollidecount) + "   images " +
                 number(physics::imagelist.size()),
             "exclusions " + number(physics::exclusionlist.size()),
             "sleeping particles " + number(physics::sleepingparticles())};

@@ -1,6 +1,7 @@
 #include "samples/worldsettings.h"
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 #include <physics/physics.h>
@@ -13,6 +14,14 @@ namespace {
 int32_t hardwarethreads() {
     const auto machine = static_cast<int32_t>(std::max(std::thread::hardware_concurrency(), 1u));
     return std::min(machine, physics::maxthreads);
+}
+
+// They change no result, only the step's time; what 0 or a count past the
+// machine's comes to is the engine's to say.
+Control threadsetting() {
+    Control control = wholeslider("threads (0: all)", physics::threads, 0, hardwarethreads());
+    control.note = std::to_string(physics::solverthreadcount()) + " on this machine";
+    return control;
 }
 
 }  // namespace
@@ -35,8 +44,7 @@ std::vector<Control> worldsettings() {
             onoff("sleep", physics::sleepislands),
             numberslider("sleep speed", physics::sleepspeed, 0.0f, 0.1f),
             wholeslider("sleep steps", physics::sleepsteps, 1, 120),
-            // They change no result, only the step's time.
-            wholeslider("threads (0: all)", physics::threads, 0, hardwarethreads())};
+            threadsetting()};
 }
 
 }  // namespace samples

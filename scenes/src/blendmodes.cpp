@@ -6,7 +6,8 @@
 // lightblend and shadeblend.
 // Built: a column of fixed particles per blend mode, all in one colour, each
 // row at its own alpha, over horizontal colour stripes the scene draws
-// before the world, so every row of columns sits on the same colours.
+// before the world, so every row of columns sits on the same colours. The
+// modes are named above their columns, the alphas right of their rows.
 // Keys: none.
 // Saved: the particles, which each step paints in the colour the knobs set;
 // the knobs go with every snapshot.
@@ -41,20 +42,27 @@ constexpr std::array modes{
 // One row per alpha, top to bottom; maskblend draws only the rows at 0.5 or more.
 constexpr std::array alphas{1.0f, 0.75f, 0.5f, 0.25f};
 
-constexpr Box scene{0.0f, 40.0f, 1210.0f, 660.0f};
 constexpr float firstcolumnx = 220.0f;  // world units
 constexpr float columnspacing = 220.0f;
 constexpr float firstrowy = 170.0f;
 constexpr float rowspacing = 130.0f;
 constexpr float radius = 45.0f;
-constexpr float rowlabelx = 10.0f;
 
 // The background: stripes across the columns, thin enough that every
 // particle covers three of them.
 constexpr float stripesleft = 110.0f;
+constexpr float stripesright = 1210.0f;
 constexpr float stripestop = 100.0f;
 constexpr float stripeheight = 30.0f;
 constexpr int32_t stripecount = 18;
+
+// Each row's alpha is named right of the stripes, a few window pixels clear
+// of them at any zoom, on the row's middle; the scene keeps room for the
+// names there at the zoom it is fitted with.
+constexpr float rowlabelgap = 8.0f;       // window pixels
+constexpr float rowlabelhalfline = 9.0f;  // half the text's height, window pixels
+constexpr float rowlabelroom = 150.0f;    // world units
+constexpr Box scene{stripesleft - 30.0f, 40.0f, stripesright + rowlabelroom, 660.0f};
 constexpr std::array stripecolours{Colour{220, 40, 40},  Colour{40, 180, 60},   Colour{40, 80, 230},
                                    Colour{240, 230, 60}, Colour{250, 250, 250}, Colour{30, 30, 30}};
 
@@ -62,7 +70,7 @@ constexpr std::array stripecolours{Colour{220, 40, 40},  Colour{40, 180, 60},   
 // whatever the zoom.
 void drawstripes() {
     const WindowPoint topleft = towindow(stripesleft, stripestop);
-    const WindowPoint bottomright = towindow(scene.right, stripestop + stripecount * stripeheight);
+    const WindowPoint bottomright = towindow(stripesright, stripestop + stripecount * stripeheight);
     for (float y = topleft.y; y < bottomright.y; y += 1.0f) {
         const auto stripe =
             static_cast<int32_t>((toworld(topleft.x, y).y - stripestop) / stripeheight);
@@ -106,7 +114,8 @@ public:
         for (size_t row = 0; row < alphas.size(); ++row) {
             char text[16];
             std::snprintf(text, sizeof text, "alpha %.2f", static_cast<double>(alphas[row]));
-            label(text, rowlabelx, firstrowy + row * rowspacing - 8.0f);
+            const WindowPoint end = towindow(stripesright, firstrowy + row * rowspacing);
+            platform::drawtext(text, end.x + rowlabelgap, end.y - rowlabelhalfline);
         }
     }
     std::vector<Knob> knobs() override {

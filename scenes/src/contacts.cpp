@@ -170,7 +170,7 @@ public:
                 {keyrecords, "switch the contact records off and on"}};
     }
     std::vector<Reading> readings() const override {
-        return {{"contacts", static_cast<double>(contacts_)},
+        return {{"records applied by the last step", static_cast<double>(contacts_)},
                 {"ball over rope", ropeyat(ball_->X) - ball_->Y}};
     }
     void save(physics::SnapshotWriter& snapshot, StateWriter& state) const override {

@@ -67,6 +67,13 @@ void firmsettings() {
     apply(firm);
 }
 
+// The two switches count as on at any value but 0, as the step reads them.
+bool firminforce() {
+    return physics::substeps == firm.substeps &&
+           (physics::sweepsegments != 0) == (firm.sweepsegments != 0) &&
+           (physics::separatecoincident != 0) == (firm.separatecoincident != 0);
+}
+
 }  // namespace scenes
 
 namespace scenes::detail {

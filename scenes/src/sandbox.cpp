@@ -160,12 +160,16 @@ std::string particlecounttext() {
     return "Particles: " + std::to_string(physics::verletcount);
 }
 
-void drawframe() {
+void drawpasses() {
     physics::drawconstraints();
     physics::drawverlets();
     physics::drawpolysegs();
+}
+
+void drawframe() {
+    drawpasses();
     platform::setcolor(255, 255, 255);
-    platform::drawtext(particlecounttext(), 1.0f, 40.0f);
+    platform::drawtext(particlecounttext(), countx, county);
 }
 
 }  // namespace scenes::sandbox
@@ -173,6 +177,9 @@ void drawframe() {
 namespace scenes::detail {
 
 namespace {
+
+// How far the count keeps from the bounds' left line (window pixels).
+constexpr float countclearance = 6.0f;
 
 // The random source's state is some 6 KB of text.
 constexpr std::size_t longestrandomstate = 64 * 1024;
@@ -187,7 +194,17 @@ public:
         fitview({left, 0.0f, left + sandbox::windowwidth, sandbox::windowheight}, width, height);
     }
     void keys(Input& input) override { sandbox::applykeys(scene_, input, platform::rnd); }
-    void draw() override { sandbox::drawframe(); }
+    // The count inside the bounds' top-left corner as the sandbox's window
+    // has it inside its own, wherever this window shows the corner: here its
+    // lines are drawn, so a few pixels clear of them.
+    void draw() override {
+        sandbox::drawpasses();
+        platform::setcolor(255, 255, 255);
+        const WindowPoint corner = towindow(static_cast<float>(physics::boundsleft),
+                                            static_cast<float>(physics::boundstop));
+        platform::drawtext(sandbox::particlecounttext(), corner.x + countclearance,
+                           corner.y + sandbox::county);
+    }
     std::vector<KeyUse> keyuses() const override {
         return {{keyspace, "release the projectile, or re-arm"},
                 {keyd, "fire a heavy ball"},

@@ -246,6 +246,29 @@ TEST_F(SdlDrawing, TextHangsFromItsTopLeftCornerInTheCurrentColour) {
     }
 }
 
+// A corner between pixels is taken to the nearest pixel, so every glyph
+// keeps the stems it was rendered with: an accelerated renderer samples a
+// text half a pixel off unevenly, dimming some of its letters.
+TEST_F(SdlDrawing, TextLandsOnTheNearestWholePixel) {
+    struct Case {
+        float x, y;
+        int wholex, wholey;
+    };
+    const Case cases[] = {{5.5f, 7.5f, 6, 8},
+                          {5.3f, 7.2f, 5, 7},
+                          {5.7f, 6.6f, 6, 7},
+                          {4.5f, 3.5f, 5, 4},
+                          {6.0f, 7.0f, 6, 7}};
+    for (const Case& c : cases) {
+        platform::cls();
+        platform::drawtext("pass thr", static_cast<float>(c.wholex), static_cast<float>(c.wholey));
+        const Frame whole = frame();
+        platform::cls();
+        platform::drawtext("pass thr", c.x, c.y);
+        EXPECT_EQ(frame().differences(whole), 0) << "at " << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(SdlDrawing, ClsClearsToBlackAndHeldValuesReachThePixels) {
     fill({255, 255, 255});
     platform::cls();

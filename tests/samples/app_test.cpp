@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -16,6 +18,7 @@
 #include <platform/recording.h>
 #include <samples/app.h>
 #include <samples/camera.h>
+#include <samples/frameclock.h>
 #include <samples/layout.h>
 #include <samples/report.h>
 #include <scenes/scripted_input.h>
@@ -241,6 +244,41 @@ TEST_F(SamplesApp, ZoomKeepsThePointUnderTheCursorAndPanFollowsTheMouse) {
     EXPECT_NEAR(moved.y - held.y, -25.0f, 1e-3);
 }
 
+bool sameview(const samples::View& a, const samples::View& b) {
+    return a.x == b.x && a.y == b.y && a.zoomx == b.zoomx && a.zoomy == b.zoomy &&
+           a.centrex == b.centrex && a.centrey == b.centrey;
+}
+
+// Z puts back the view the scene was built with, exactly, however far it was
+// zoomed and moved; after a restore, the view of the scene restored, even
+// when another was shown.
+TEST_F(SamplesApp, TheFitKeyPutsBackTheViewTheSceneWasBuiltWith) {
+    app.select(sceneindex("groups and exclusions"));
+    const samples::View fitted = samples::currentview();
+    const auto moveaway = [] {
+        samples::zoomabout(2.5f, 300.0f, 200.0f);
+        samples::pan(40.0f, -25.0f);
+    };
+    moveaway();
+    frame(3);
+    ASSERT_FALSE(sameview(samples::currentview(), fitted));
+    press(samples::keyfitview);
+    frame();
+    EXPECT_TRUE(sameview(samples::currentview(), fitted)) << "Z in the scene built";
+
+    moveaway();
+    app.savesnapshot();
+    app.select(sceneindex("rain"));
+    const samples::View rain = samples::currentview();
+    ASSERT_FALSE(sameview(rain, fitted));
+    app.restoresnapshot();
+    ASSERT_EQ(app.snapshotproblem(), "");
+    EXPECT_FALSE(sameview(samples::currentview(), fitted)) << "the view saved comes back";
+    press(samples::keyfitview);
+    frame();
+    EXPECT_TRUE(sameview(samples::currentview(), fitted)) << "Z in the scene restored";
+}
+
 // The keyboard with some keys held down and nothing pressed.
 class HeldKeys : public scenes::Input {
 public:
@@ -311,6 +349,7 @@ TEST(SamplesHelp, NamesTheProgramsKeysThatWorkWhereItRunsThenTheScenes) {
         "[ ]  the scene before or after",
         "Arrows, right-drag  move the view",
         "Wheel  zoom about the cursor",
+        "Z  fit the view to the world again",
         "Left-drag  pull a particle",
     };
     std::vector<std::string> inwindow = everywhere;
@@ -506,28 +545,55 @@ TEST_F(SamplesApp, TheTintMarksEverySleepingParticleOnceAndOnlyWhenAskedFor) {
 
 // The line the real-window tests read: each field as the program stands.
 TEST_F(SamplesApp, TheReportLineNamesTheState) {
+    const auto hardware = static_cast<int32_t>(std::max(std::thread::hardware_concurrency(), 1u));
+    samples::FrameClock clock;  // a frame each 20 ms
+    for (int i = 0; i < 4; ++i) {
+        clock.endframe(samples::FrameClock::Clock::time_point{} + std::chrono::milliseconds(20 * i),
+                       {});
+    }
     press(samples::keypause);
     frame(3);
     // The sandbox's 1024 columns fitted into the 900 left of the panel, with
     // a margin; the column's first particle is the uppermost.
     const scenes::WindowPoint top = scenes::towindow(700.0f, 50.0f);
-    char expected[256];
+    char expected[384];
     std::snprintf(expected, sizeof expected,
                   "frame=0 scene=the_sandbox paused=1 help=0 particles=1214 zoom=0.835 "
-                  "view=%.1f,%.1f substeps=1 sweep=0 saved=-1 held=0 last=-1.0,-1.0 "
+                  "view=%.1f,%.1f substeps=1 sweep=0 contactpasses=1 firm=0 solver=sequential "
+                  "threads=0 parallelthreads=%d fps=50.0 saved=-1 held=0 last=-1.0,-1.0 "
                   "top=%.1f,%.1f",
-                  physics::viewx, physics::viewy, top.x, top.y);
-    EXPECT_EQ(samples::reportline(app), expected);
+                  physics::viewx, physics::viewy, hardware, top.x, top.y);
+    EXPECT_EQ(samples::reportline(app, clock), expected);
 
     // Saved before the frame's two steps, the settings changed, a particle held.
     press(samples::keystep, 2);
     press(samples::keysave);
     frame();
-    physics::substeps = 3;
     physics::sweepsegments = 1;
+    physics::contactpasses = 4;
+    physics::solver = physics::Solver::parallel;
+    physics::threads = 1;
     app.press(top.x, top.y);
-    const std::string line = samples::reportline(app);
-    EXPECT_NE(line.find(" substeps=3 sweep=1 saved=0 held=1 "), std::string::npos) << line;
+    struct Case {
+        int32_t substeps;
+        int32_t separatecoincident;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {3, 1,
+         " substeps=3 sweep=1 contactpasses=4 firm=0 solver=parallel threads=1 "
+         "parallelthreads=1 fps=50.0 saved=0 held=1 "},
+        {5, 0, " substeps=5 sweep=1 contactpasses=4 firm=0 solver=parallel "},
+        // The rain's firm settings, set by hand in another scene.
+        {5, 1, " substeps=5 sweep=1 contactpasses=4 firm=1 solver=parallel "},
+    };
+    for (const Case& c : cases) {
+        physics::substeps = c.substeps;
+        physics::separatecoincident = c.separatecoincident;
+        const std::string line = samples::reportline(app, clock);
+        EXPECT_NE(line.find(c.fields), std::string::npos) << line;
+    }
+    const std::string line = samples::reportline(app, clock);
     ASSERT_NE(app.grab().held(), nullptr);
     const scenes::WindowPoint held = scenes::towindow(app.grab().held()->X, app.grab().held()->Y);
     char last[64];

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <physics/physics.h>
 #include <platform/backend.h>
 #include <platform/recording.h>
 #include <samples/app.h>
@@ -78,6 +80,28 @@ TEST_F(Frame, StepsThenBuildsThePanelThenDrawsTheSceneUnderItThenPresents) {
     EXPECT_EQ(draw.calls, finish.calls) << "the panel draws over the finished scene";
     ASSERT_EQ(calls.size(), draw.calls + 1);
     EXPECT_EQ(calls.back().name, "flip") << "the present ends the frame";
+}
+
+bool samepasses(const physics::StepProfile& a, const physics::StepProfile& b) {
+    return a.particles == b.particles && a.constraints == b.constraints &&
+           a.segments == b.segments && a.sleep == b.sleep;
+}
+
+// The engine's passes belong to the frame that stepped: a frame that takes
+// no step spent nothing on them, whatever the last step spent.
+TEST_F(Frame, APartsPassesAreThoseOfItsOwnSteps) {
+    const physics::StepProfile none{};
+    std::optional<samples::FrameParts> parts = samples::showframe(app, input, frontend);
+    ASSERT_TRUE(parts);
+    EXPECT_TRUE(samepasses(parts->passes, physics::steptimes)) << "one step";
+
+    physics::steptimes = {1.5, 2.5, 3.5, 4.5};  // as if the last step had taken so long
+    input.setframe(2);
+    input.press(2, samples::keypause);
+    parts = samples::showframe(app, input, frontend);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(app.frames(), 1);
+    EXPECT_TRUE(samepasses(parts->passes, none)) << "no step";
 }
 
 TEST_F(Frame, EscapeEndsBeforeAnythingIsStepped) {

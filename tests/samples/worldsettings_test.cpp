@@ -2,10 +2,12 @@
 // the list leaves out no setting of the engine a user should reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <physics/physics.h>
@@ -131,6 +133,32 @@ TEST(WorldSettings, TheListShowsEveryWorldSettingButTheFrame) {
     for (const auto& [name, value] : start) {
         EXPECT_TRUE(shown.contains(name) || leftout.contains(name))
             << name << " is a setting that no panel shows";
+    }
+    physics::shutdownphysics();
+}
+
+// The threads setting says what it comes to on this machine, as the setting
+// stands when the list is made: all the hardware threads for 0, never more.
+TEST(WorldSettings, TheThreadsSettingSaysWhatItComesToOnThisMachine) {
+    const auto hardware = static_cast<int32_t>(std::max(std::thread::hardware_concurrency(), 1u));
+    struct Case {
+        int32_t asked;
+        int32_t runs;
+    };
+    const Case cases[] = {{0, hardware}, {1, 1}, {hardware + 1, hardware}};
+    physics::initphysics();
+    for (const Case& c : cases) {
+        physics::threads = c.asked;
+        std::string note;
+        std::size_t noted = 0;
+        for (const Control& setting : samples::worldsettings()) {
+            if (setting.note.empty()) continue;
+            ++noted;
+            EXPECT_EQ(setting.variable, &physics::threads) << setting.label;
+            note = setting.note;
+        }
+        EXPECT_EQ(noted, 1u);
+        EXPECT_EQ(note, std::to_string(c.runs) + " on this machine") << "threads = " << c.asked;
     }
     physics::shutdownphysics();
 }

@@ -2,6 +2,7 @@
 // with its alpha, over stripes of several colours, under the modes' names.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 // An oval as drawn, with the blend mode and alpha in force at the time.
 struct DrawnOval {
-    double x, y;
+    double x, y, bottom;
     double blend, alpha;
 };
 
@@ -36,7 +37,8 @@ Frame readframe(const std::vector<platform::Call>& calls) {
         if (call.name == "setalpha") alpha = call.args[0];
         if (call.name == "setcolor") colour = {call.args[0], call.args[1], call.args[2]};
         if (call.name == "drawoval") {
-            frame.ovals.push_back({call.args[0], call.args[1], blend, alpha});
+            frame.ovals.push_back(
+                {call.args[0], call.args[1], call.args[1] + call.args[3], blend, alpha});
         }
         if (call.name == "drawline" && frame.ovals.empty()) {
             frame.colourslinedbeforeovals.insert(colour);
@@ -105,6 +107,38 @@ TEST_F(BlendModesScene, NamesEachColumnAboveIt) {
         EXPECT_EQ(nearest->text, names[column]);
         EXPECT_LT(nearest->args[1], ovals.front().y) << names[column] << " above its column";
         ++column;
+    }
+}
+
+// Each row's alpha is named clear of the stripes, right of them, beside the
+// row's middle, at any zoom: the text's size does not follow the zoom.
+TEST_F(BlendModesScene, NamesEachRowsAlphaBesideItClearOfTheStripes) {
+    for (const float zoom : {1.0f, 0.5f, 2.0f}) {
+        physics::setzoom(physics::zoomx * zoom, physics::zoomy * zoom);
+        run(1);
+        drawn = readframe(window.calls());
+        double stripesright = 0.0;
+        for (const platform::Call& call : window.calls()) {
+            if (call.name == "drawoval") break;
+            if (call.name == "drawline")
+                stripesright = std::max({stripesright, call.args[0], call.args[2]});
+        }
+        const std::vector<DrawnOval> firstcolumn = columns().begin()->second;
+        ASSERT_EQ(firstcolumn.size(), alphas.size());
+        for (std::size_t row = 0; row < alphas.size(); ++row) {
+            char name[16];
+            std::snprintf(name, sizeof name, "alpha %.2f", static_cast<double>(alphas[row]));
+            const auto named =
+                std::find_if(drawn.texts.begin(), drawn.texts.end(),
+                             [&](const platform::Call& text) { return text.text == name; });
+            ASSERT_NE(named, drawn.texts.end()) << name;
+            EXPECT_GT(named->args[0], stripesright + 4.0) << name << " at zoom " << zoom;
+            // The oval's box spans the row: the text's top lies in its upper half.
+            const DrawnOval& oval = firstcolumn[row];
+            const double middle = oval.y + 0.5 * (oval.bottom - oval.y);
+            EXPECT_GT(named->args[1], oval.y) << name << " at zoom " << zoom;
+            EXPECT_LT(named->args[1], middle) << name << " at zoom " << zoom;
+        }
     }
 }
 

@@ -62,8 +62,16 @@ TEST(Catalogue, NamesEachSceneOnceAndSaysWhatItShows) {
 
 // The program keeps these keys for itself.
 TEST(Catalogue, NoSceneTakesTheProgramsKeys) {
-    const std::set<int> programkeys{
-        'P', 'O', 'R', 'H', '[', ']', scenes::keyescape, platform::keys::f5, platform::keys::f9};
+    const std::set<int> programkeys{'P',
+                                    'O',
+                                    'R',
+                                    'H',
+                                    'Z',
+                                    '[',
+                                    ']',
+                                    scenes::keyescape,
+                                    platform::keys::f5,
+                                    platform::keys::f9};
     for (const scenes::CatalogueEntry& entry : scenes::catalogue()) {
         for (const scenes::KeyUse& use : entry.make()->keyuses()) {
             EXPECT_FALSE(programkeys.contains(use.key)) << entry.name << " takes key " << use.key;

@@ -29,7 +29,8 @@ TEST_F(ContactsScene, TheRecordsHoldTheBallOnTheRope) {
     run(fallen);
     for (int checked = 0; checked < 10; ++checked) {
         run(30);
-        EXPECT_EQ(scenes::reading(*sample, "contacts"), 1) << "frame " << frame;
+        EXPECT_EQ(scenes::reading(*sample, "records applied by the last step"), 1)
+            << "frame " << frame;
         EXPECT_GT(scenes::reading(*sample, "ball over rope"), 0.5 * ball().Siz)
             << "frame " << frame;
         EXPECT_LT(ball().Y, floory() - 4 * ball().Siz) << "frame " << frame;
@@ -42,7 +43,8 @@ TEST_F(ContactsScene, SwitchedOffTheBallFallsThroughToTheFloor) {
     run(fallen);
     for (int checked = 0; checked < 5; ++checked) {
         run(30);
-        EXPECT_EQ(scenes::reading(*sample, "contacts"), 0) << "frame " << frame;
+        EXPECT_EQ(scenes::reading(*sample, "records applied by the last step"), 0)
+            << "frame " << frame;
         EXPECT_LT(scenes::reading(*sample, "ball over rope"), -ball().Siz) << "frame " << frame;
         EXPECT_NEAR(ball().Y, floory() - ball().Siz, 1.0f) << "frame " << frame;
     }

@@ -1,6 +1,6 @@
 // The parallel solver's workers: a job ends when its blocks are done,
 // whoever ran them, so a worker held off its core holds up no job; and the
-// solver starts no more threads than the machine runs at once.
+// solver starts no more threads than the machine runs at once, and says how many.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +113,37 @@ TEST(ParallelSolverThreads, NeverMoreThanTheMachineRunsWhateverIsAskedFor) {
         physics::threads = asked;
         physics::stepphysics(1);
         EXPECT_EQ(processthreads(), machine) << "threads = " << asked;
+    }
+    physics::shutdownphysics();
+}
+
+// The count the engine reports is the one a step runs on: asked for none or
+// for more than the machine has, every hardware thread; asked for fewer, as
+// many as asked.
+TEST(ParallelSolverThreads, TheCountReportedIsTheOneAStepRunsOn) {
+    const auto hardware = static_cast<int32_t>(std::max(std::thread::hardware_concurrency(), 1u));
+    struct Case {
+        int32_t asked;
+        int32_t runs;
+    };
+    const Case cases[] = {{0, hardware},
+                          {-3, hardware},
+                          {1, 1},
+                          {2, std::min(2, hardware)},
+                          {hardware + 1, hardware},
+                          {physics::maxthreads, hardware}};
+    physics::initphysics();
+    for (int32_t i = 0; i < 100; ++i) physics::Verlet::Create(10.0f * i, 0, 3, 1, i, 1, 0, 0, 0);
+    physics::solver = physics::Solver::parallel;
+    physics::threads = 1;
+    physics::stepphysics(1);
+    const int32_t alone = processthreads();  // the caller runs every job itself
+    for (const Case& c : cases) {
+        physics::threads = c.asked;
+        EXPECT_EQ(physics::solverthreadcount(), c.runs) << "threads = " << c.asked;
+        physics::stepphysics(1);
+        EXPECT_EQ(processthreads() - alone, physics::solverthreadcount() - 1)
+            << "threads = " << c.asked;
     }
     physics::shutdownphysics();
 }

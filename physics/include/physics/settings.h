@@ -113,6 +113,10 @@ PHYSICS_API extern Solver solver;
 /// snapshot neither holds it nor changes it when restored. 0 at program start
 /// and after shutdownphysics.
 PHYSICS_API extern int32_t threads;
+/// The threads the parallel solver's next step runs on, as `threads` comes
+/// to on this machine: its hardware threads for 0, never more than those.
+/// With an application's `taskrunner` set, its jobs run on that instead.
+PHYSICS_API int32_t solverthreadcount();
 
 // Sleep (sleep.h). Off at program start, which gives the written step to
 // the bit; on, a pile that has come to rest costs almost nothing.

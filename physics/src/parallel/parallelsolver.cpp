@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <typeinfo>
 
 #include "bodies/constraintends.h"
+#include "parallel/threadcount.h"
 #include "physics/constraint.h"
 #include "physics/settings.h"
 #include "physics/taskrunner.h"
@@ -24,23 +24,6 @@
 namespace physics::detail {
 
 namespace {
-
-// The machine's hardware threads, at least 1 and at most maxthreads.
-int32_t hardwarethreads() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return 1;  // a page built without shared memory has one thread
-#else
-    return static_cast<int32_t>(
-        std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(maxthreads)));
-#endif
-}
-
-// The threads `threads` asks for, but never more than the machine runs at
-// once: the result is the same on any count, so a thread more than the
-// cores could only wait for one.
-int32_t threadcount(int32_t hardware) {
-    return threads > 0 ? std::min(threads, hardware) : hardware;
-}
 
 // Calls each(i) for every i of [0, count), a block at a time on the workers.
 template <class Each>

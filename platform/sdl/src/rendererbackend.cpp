@@ -160,8 +160,12 @@ void RendererBackend::drawimage(const Image& image, float x, float y, int frame)
     ++othercalls_;
 }
 
+// On the nearest whole pixel: an accelerated renderer samples a text half a
+// pixel off unevenly, so some of its glyphs would lose their stems.
 void RendererBackend::drawtext(std::string_view text, float x, float y) {
-    if (const Image* image = text_->image(text)) drawimage(*image, x, y, 0);
+    if (const Image* image = text_->image(text)) {
+        drawimage(*image, std::round(x), std::round(y), 0);
+    }
 }
 
 SDL_Rect RendererBackend::area() const {

@@ -18,6 +18,7 @@
 #include <scenes/samplesnapshot.h>
 #include <scenes/view.h>
 
+#include "samples/camera.h"
 #include "samples/control.h"
 #include "samples/grab.h"
 
@@ -32,11 +33,12 @@ inline constexpr int keyprevious = '[';
 inline constexpr int keynext = ']';
 inline constexpr int keysave = platform::keys::f5;
 inline constexpr int keyrestore = platform::keys::f9;
+inline constexpr int keyfitview = 'Z';
 
-// Where the last frame's time went, in milliseconds.
+// Where this frame's time went inside the engine and the scene, in
+// milliseconds: none of the step's while no step was taken.
 struct FrameTimes {
-    physics::StepProfile passes;  // the engine's passes in the last step
-    double step = 0.0;            // the whole step, with the scene's own work
+    physics::StepProfile passes;  // the engine's passes, summed over the frame's steps
     double drawing = 0.0;         // the scene's drawing passes
 };
 
@@ -44,11 +46,13 @@ struct FrameTimes {
 // the keys) and no program for Escape to end (the browser closes its tab).
 enum class Host { window, page };
 
-// The scene as it was saved: which, at what frame, and its snapshot.
+// The scene as it was saved: which, at what frame, and its snapshot, with
+// the view its scene was fitted to when built.
 struct HeldSnapshot {
     std::size_t scene = 0;  // in the catalogue
     int64_t frame = 0;
     scenes::SampleSnapshot snapshot;
+    View fitted;
 };
 
 class App {
@@ -77,6 +81,9 @@ public:
     // One step while paused.
     void stepone() { ++pendingsteps_; }
     void togglehelp() { helpshown_ = !helpshown_; }
+    // Puts back the view the scene was built with, fitted to the world,
+    // however the view has been moved and zoomed since.
+    void fitview() { showview(fitted_); }
     // The program's own switches over what the window shows, beside the
     // world's settings: they change no result.
     std::vector<Control> viewcontrols();
@@ -135,6 +142,7 @@ private:
     int64_t frames_ = 0;
     bool helpshown_ = false;
     bool tintsleeping_ = false;
+    View fitted_;  // the view the scene was built with
     FrameTimes times_;
     Grab grab_;
     bool scenedrag_ = false;  // the left button's drag is the scene's, not the grip's

@@ -30,6 +30,7 @@ struct Control {
     double high = 1.0;
     std::array<std::string, 2> names;  // a choice's two values, as shown
     bool rebuilds = false;             // the scene must be built again to take it up
+    std::string note;                  // what the value comes to, shown beside it when set
     const void* variable = nullptr;    // what it sets, so that a panel can find it
     std::function<double()> read;
     std::function<void(double)> write;

@@ -42,5 +42,7 @@ void buildrain(int32_t count);
 // switch's: 5 sub-steps, swept segment contacts, coincident centres
 // separated.
 void firmsettings();
+// Whether the world steps with those settings now, however they were set.
+bool firminforce();
 
 }  // namespace scenes

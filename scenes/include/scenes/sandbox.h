@@ -66,6 +66,14 @@ void savescene(const Scene& scene, physics::SnapshotWriter& snapshot, StateWrite
 // Throws physics::SnapshotError for a state the scene could not go on from.
 Scene loadscene(const physics::SnapshotReader& snapshot, StateReader& state);
 
+// Where the sandbox's window shows the particle count: the text's top-left
+// corner (window pixels) from the world's top-left corner, which is the
+// window's.
+inline constexpr float countx = 1.0f;
+inline constexpr float county = 40.0f;
+
+// The three drawing passes: constraints, particles, segments.
+void drawpasses();
 // The three drawing passes and the text line with the particle count.
 void drawframe();
 
