@@ -145,6 +145,14 @@ void bindothers(WorldClass& cls) {
             return physics::sleepingparticles();
         },
         "How many registered particles sleep now (sleepingparticles).");
+    cls.def_property_readonly(
+        "solver_thread_count",
+        [](const World& world) {
+            world.require();
+            return physics::solverthreadcount();
+        },
+        "The threads the parallel solver's next step runs on, as settings.threads comes to "
+        "on this machine (solverthreadcount).");
     cls.def(
         "wake_all",
         [](const World& world) {

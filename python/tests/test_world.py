@@ -1,6 +1,7 @@
 """The world's life, settings, steps, sleep and geometry through the binding."""
 
 import math
+import os
 
 import numpy as np
 import pytest
@@ -68,6 +69,14 @@ def test_every_setting_reads_back_what_was_assigned(world, name, value):
 
 def test_every_setting_is_listed():
     assert [name for name, _ in SETTINGS] == list(vw.World().settings.as_dict())
+
+
+@pytest.mark.parametrize("asked", [0, 1, 2, 1000])
+def test_the_solver_thread_count_is_what_threads_comes_to(world, asked):
+    hardware = os.cpu_count()
+    world.settings.threads = min(asked, vw.MAX_THREADS)
+    expected = hardware if asked == 0 else min(asked, hardware, vw.MAX_THREADS)
+    assert world.solver_thread_count == expected
 
 
 def test_setters_of_the_view_and_bounds(world):
