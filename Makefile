@@ -47,14 +47,14 @@ web:
 
 # The browser's tests alone: the site against the native runner of $(BUILD).
 web-test: web configure
-	cmake --build $(BUILD) --target sandbox-run
+	cmake --build $(BUILD) --target sandbox-run ovalpixels_reference
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -L web
 
 # The headless runner cross-built for 64-bit ARM (build-aarch64) and run under
 # qemu against the native runner of $(BUILD): the same state hashes.
 arm-check: configure
 	scripts/bootstrap --arm
-	cmake --build $(BUILD) --target sandbox-run
+	cmake --build $(BUILD) --target sandbox-run ovalpixels_reference
 	scripts/arm-check $(BUILD)/tools/sandbox-run
 
 bootstrap:

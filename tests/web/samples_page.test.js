@@ -190,7 +190,9 @@ test(
 
 test('the mouse holds a particle while the left button is down, and the wheel zooms', async () => {
     const {page, errors} = await open(browser, `${server.url}/index.html`);
-    await waitforframe(page, /\nframe [1-9]\d*\n/);
+    // From frame 20 the column lies on the floor, below the arm's fixed base,
+    // so the lowest particle drawn is one the mouse can hold.
+    await waitforframe(page, /\nframe ([2-9]\d|\d{3,})\n/);
     await page.click('#pause');
     await waitforframe(page, /paused at frame \d+/);
     const spot = await drawnparticle(page);
