@@ -8,8 +8,9 @@ mergeInto(LibraryManager.library, {
         blends: {maskblend: 1, solidblend: 2, alphablend: 3, lightblend: 4, shadeblend: 5},
         state: null,    // the drawing state (drawstate.h), its defaults from canvas_open on
         visible: true,  // false for a mask blend below half opacity
-        // The canvas the pictures of opaque ovals are put on before they are
-        // laid over the page's, as putting would replace what is beneath.
+        // The context of a canvas of its own that the pictures of opaque ovals
+        // are put on before they are laid over the page's, as putting would
+        // replace what is beneath.
         ovals: null,
         // Image id -> { plain, tinted: Map colour -> canvas }, made at canvas_open:
         // emscripten writes this object out as source, where a Map would not survive.
