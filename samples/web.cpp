@@ -241,12 +241,12 @@ EMSCRIPTEN_KEEPALIVE void samples_setcontrol(int index, double value, int done) 
 // the last second, as the desktop panel's time section writes them.
 EMSCRIPTEN_KEEPALIVE const char* samples_times() {
     const samples::FrameClock& clock = page->clock;
+    const samples::FrameParts parts = clock.parts();
     char text[160];
     std::snprintf(text, sizeof text,
                   "%.0f frames per second, %.1f ms a frame\nstep %.2f ms\n"
                   "drawing and present %.2f ms\n",
-                  clock.framespersecond(), clock.framemilliseconds(), clock.parts().step,
-                  clock.parts().drawing);
+                  clock.framespersecond(), clock.framemilliseconds(), parts.step, parts.drawing);
     page->text = text;
     return page->text.c_str();
 }

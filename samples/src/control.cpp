@@ -78,7 +78,9 @@ const char* numberformat(const Control& control) {
     return control.high - control.low < 0.5 ? "%.4f" : "%.3f";
 }
 
-std::string valuetext(const Control& control) {
+namespace {
+
+std::string bare(const Control& control) {
     const double value = valueof(control);
     switch (control.kind) {
         case ControlKind::number: {
@@ -94,6 +96,12 @@ std::string valuetext(const Control& control) {
             return control.names[value != 0.0 ? 1 : 0];
     }
     return {};
+}
+
+}  // namespace
+
+std::string valuetext(const Control& control) {
+    return control.note.empty() ? bare(control) : bare(control) + " (" + control.note + ")";
 }
 
 void setvalue(const Control& control, double value) {

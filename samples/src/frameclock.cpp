@@ -28,25 +28,25 @@ void accumulate(FrameParts& sum, const FrameParts& part, double weight) {
 
 void FrameClock::endframe(Clock::time_point at, const FrameParts& parts) {
     ends_.push_back({at, parts});
-    while (ends_.size() > historylength + 1 && firstaveraged() > 0) ends_.pop_front();
-}
-
-std::size_t FrameClock::firstaveraged() const {
-    if (ends_.size() < 2) return 0;
-    // Two ends are a frame's length, however long it took.
-    std::size_t first = ends_.size() - 2;
-    while (first > 0 && ends_.back().at - ends_[first].at < window) --first;
-    return first;
+    // The last end a second or more before this one; two ends are a frame's
+    // length, however long it took.
+    while (firstaveraged_ + 2 < ends_.size() && at - ends_[firstaveraged_ + 1].at >= window) {
+        ++firstaveraged_;
+    }
+    while (firstaveraged_ > 0 && ends_.size() > historylength + 1) {
+        ends_.pop_front();
+        --firstaveraged_;
+    }
 }
 
 std::size_t FrameClock::framesaveraged() const {
-    return ends_.size() < 2 ? 0 : ends_.size() - 1 - firstaveraged();
+    return ends_.size() < 2 ? 0 : ends_.size() - 1 - firstaveraged_;
 }
 
 double FrameClock::framemilliseconds() const {
     const std::size_t frames = framesaveraged();
     if (frames == 0) return 0.0;
-    return milliseconds(ends_.back().at - ends_[firstaveraged()].at) / static_cast<double>(frames);
+    return milliseconds(ends_.back().at - ends_[firstaveraged_].at) / static_cast<double>(frames);
 }
 
 double FrameClock::framespersecond() const {

@@ -66,7 +66,8 @@ double valueof(const Control& control);
 // that each step of it shows.
 const char* numberformat(const Control& control);
 // The value in words as the panels show it: a number in its slider's
-// format, a whole number whole, a switch "on" or "off", a choice its name.
+// format, a whole number whole, a switch "on" or "off", a choice its name;
+// with what it comes to after it, when the control notes that.
 std::string valuetext(const Control& control);
 // Sets the value a panel hands over, held to the control's range.
 void setvalue(const Control& control, double value);

@@ -61,11 +61,11 @@ private:
         Clock::time_point at;
         FrameParts parts;
     };
-    // The position in ends_ of the end the averaged frames are counted from.
-    std::size_t firstaveraged() const;
-
     // Enough frames for both the last second and the graph, oldest first.
     std::deque<Ended> ends_;
+    // The position in ends_ of the end the averaged frames are counted from,
+    // moved on as frames end: ends only grow older.
+    std::size_t firstaveraged_ = 0;
 };
 
 // The milliseconds since `mark`, which moves on to now: one part of a frame
